@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/paths.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+/// Owns an open file of the operating system.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
+    FileDescriptor(FileDescriptor&& other) noexcept;
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+    ~FileDescriptor();
+
+    int Get() const { return descriptor_; }
+
+    /// Closes the file now. False when the system reports a write that failed late.
+    bool Close();
+
+private:
+    int descriptor_;
+};
+
+/// A regular file that is read at any offset.
+class InputFile {
+public:
+    /// Nothing when the path does not open or is not a regular file.
+    static std::optional<InputFile> Open(const fs::path& path);
+
+    std::uint64_t Size() const;
+
+    /// Fills as much of `buffer` as the file supplies and returns that number of bytes.
+    std::size_t ReadAt(std::uint64_t offset, std::span<std::byte> buffer) const;
+
+private:
+    explicit InputFile(FileDescriptor file) : file_(std::move(file)) {}
+
+    FileDescriptor file_;
+};
+
+/// The whole content of a regular file; nothing when it cannot be opened or read to its end.
+std::optional<std::string> ReadFile(const fs::path& path);
+
+/// Creates or replaces a file: writes a temporary beside it, flushes that to the disk and renames it.
+///
+/// Throws Error with the path and the reason, and the old file then stands. A replaced file keeps its permissions, a
+/// write-protected one is not replaced, and a symbolic link goes on pointing at the file.
+void WriteFile(const fs::path& path, std::string_view content);
+
+/// A file that is emptied at once and filled later. Only result files are written so: while its task runs, a result
+/// must read as invalid. Every operation throws Error with the path and the reason.
+class InPlaceFile {
+public:
+    explicit InPlaceFile(const fs::path& path);
+
+    void Write(std::span<const std::byte> bytes);
+
+    /// The file is whole only when this has returned.
+    void Close();
+
+private:
+    fs::path path_;
+    FileDescriptor file_;
+};
+
+bool FileExists(const fs::path& path);
+
+/// Deletes a file, never a folder. False when it was not deleted.
+bool RemoveFile(const fs::path& path);
+
+} // namespace kv

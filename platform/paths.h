@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+// Paths are the host's bytes. Data sets come from Windows, so a path that is read may use "\" and the wrong case.
+namespace kv {
+
+namespace fs = std::filesystem;
+
+/// A path as a file or the user gave it, with "\" read as "/".
+fs::path PathFromText(std::string_view text);
+
+/// The path as it is spelt on disk: each name that does not exist is looked up again without regard to case. Names
+/// that are not found that way either stay as they are. The functions of files.h do this by themselves.
+fs::path ResolvePath(const fs::path& path);
+
+/// ResolvePath for a shared library: a path ending in ".dll" names the ".so" beside it.
+fs::path ResolveLibraryPath(const fs::path& path);
+
+/// The full path of the running program.
+fs::path ProgramPath();
+
+/// The full path of the shared library or program that holds `address`.
+fs::path ModulePathOf(const void* address);
+
+/// Makes the folder the current directory of the process. False when that fails.
+bool SetCurrentFolder(const fs::path& folder);
+
+/// The files of a folder that end in `extension` (".ant", in any case), sorted by name. None if it cannot be read.
+std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extension);
+
+} // namespace kv

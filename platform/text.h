@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Byte strings. "No case" folds the ASCII letters only, whatever the locale.
+namespace kv {
+
+bool EqualsNoCase(std::string_view a, std::string_view b);
+bool StartsWithNoCase(std::string_view text, std::string_view prefix);
+bool EndsWithNoCase(std::string_view text, std::string_view suffix);
+
+/// The position of the first occurrence of `part`, or npos.
+std::size_t FindNoCase(std::string_view text, std::string_view part);
+
+bool Contains(std::string_view text, std::string_view part);
+
+/// The text without blanks, tabs and line ends at either end.
+std::string_view Trim(std::string_view text);
+
+/// The lines of a text of any length, without their LF or CR LF. A final line end starts no further line.
+std::vector<std::string_view> SplitLines(std::string_view text);
+
+/// The pieces between separators. A run of separators counts as one, so no piece is empty.
+std::vector<std::string_view> Tokenize(std::string_view text, std::string_view separators);
+
+} // namespace kv

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "maplib/map_format.h"
+#include "platform/paths.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace kv::test {
+
+/// The installation that the build has laid out. Tests only read it.
+fs::path StageDir();
+
+/// A file in the stage's Lib folder.
+fs::path StagedLib(std::string_view fileName);
+
+/// A fresh folder that is deleted with this object. Its name has a blank and non-ASCII letters, as users' folders do.
+class TempDir {
+public:
+    TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    ~TempDir();
+
+    const fs::path& Path() const { return path_; }
+    fs::path operator/(const fs::path& name) const { return path_ / name; }
+
+    /// Writes a file, and the folders that lead to it, and returns its path.
+    fs::path Write(const fs::path& name, std::string_view content) const;
+
+private:
+    fs::path path_;
+};
+
+/// While this object lives no file can grow beyond `bytes`, as on a full disk. Child processes inherit the limit.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(std::uint64_t bytes);
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit();
+
+private:
+    std::uint64_t previous_;
+};
+
+/// While this object lives the C library's locale is Polish, with its decimal comma. Throws when that cannot be had.
+class PolishLocale {
+public:
+    PolishLocale();
+    PolishLocale(const PolishLocale&) = delete;
+    PolishLocale& operator=(const PolishLocale&) = delete;
+    ~PolishLocale();
+
+private:
+    std::string previous_;
+};
+
+constexpr std::int16_t TestNoData = -32768;
+
+/// The header of a grid of 100 m cells in the "1965" system, with its south-western cell at (600000, 400000).
+MapHeader TestMapHeader(int cols, int rows);
+
+using CellFunction = std::function<int(int col, int row)>;
+
+/// Writes `basePath` + ".elv", with hmin and hmax taken from the heights, and with `clutter` also `basePath` + ".ras".
+void WriteTestMap(const fs::path& basePath, MapHeader header, const CellFunction& height,
+                  const CellFunction& clutter = {});
+
+/// The height in metres of a fixed mountain landscape, 200 to 1600 m high, for cells of about 100 m.
+int MountainHeight(int col, int row);
+
+} // namespace kv::test
