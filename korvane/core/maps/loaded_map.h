@@ -1,0 +1,37 @@
+#pragma once
+
+#include "coordplug/coordinate_plugin.h"
+#include "korvane/core/environ/environment.h"
+#include "korvane/core/maps/map_layer.h"
+#include "maplib/map_format.h"
+
+#include <memory>
+#include <optional>
+
+namespace kv {
+
+/// The map of the open project: its layers, the geometry of its grids and its coordinate system.
+struct LoadedMap {
+    /// Describes a grid exactly while there is an ElevationLayer; all zero otherwise.
+    MapHeader LoadedMapHeader{};
+
+    TLayerTree LayerTree;
+    fs::path LayerFileDir;
+    const TMapLayer* ElevationLayer = nullptr; ///< Owned by LayerTree.
+    std::unique_ptr<TMapLayer> ClutterLayer;   ///< It has no node.
+
+    /// None without an ElevationLayer, or when the settings name no usable plug-in for its coordinate system.
+    std::optional<CoordinatePlugin> CoordPluginModule;
+};
+
+/// Replaces the map by that of a map-layer file. False, and no map, when the file does not open. Throws Error when the
+/// elevation file does not open or describes no grid; the layers before it then stay.
+bool LoadLayerFile(LoadedMap& map, const Environment& env, const fs::path& path);
+
+/// Leaves no map.
+void FreeAllLayers(LoadedMap& map);
+
+/// Writes the object files of all layers of that type. Throws Error.
+void SaveAllLayersOfType(const LoadedMap& map, LayerType type);
+
+} // namespace kv

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "korvane/core/common/user_interface.h"
+#include "korvane/core/maps/loaded_map.h"
+#include "korvane/core/maps/raster.h"
+#include "korvane/core/project/project.h"
+
+#include <optional>
+
+// Result files hold what a reference transmitter gives. Reading one applies the real power, antenna and losses.
+namespace kv {
+
+enum class LinkDirection {
+    StationTransmits,  ///< Gives the field strength in dB(uV/m).
+    TerminalTransmits, ///< Gives the power in dBm at the station.
+};
+
+/// One result of a project, and how it is to be read. Clearances are taken as they are in either direction.
+struct ResultRequest {
+    const TProject& Project;
+    int BaseIndex;
+    int ReceiverIndex;
+    LinkDirection Direction;
+};
+
+/// The result as a raster of the map's size; nothing when the station has no result file that opens. Throws Error
+/// when the antenna does not load or no coordinate plug-in is bound.
+std::optional<Raster> ApplyFieldResult(const ResultRequest& request, const Environment& env, const LoadedMap& map,
+                                       UserInterface& ui);
+
+/// The same into an existing raster, in which the larger value of each cell stays.
+void MergeFieldResult(Raster& raster, const ResultRequest& request, const Environment& env, const LoadedMap& map,
+                      UserInterface& ui);
+
+} // namespace kv
