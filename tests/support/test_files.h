@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace kv::test {
@@ -45,7 +46,21 @@ private:
     std::uint64_t previous_;
 };
 
-/// While this object lives the C library's locale is Polish, with its decimal comma. Throws when that cannot be had.
+/// While this object lives a variable of the environment has this value, or with nothing is unset.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(std::string name, const std::optional<std::string>& value);
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+    ~EnvironmentVariable();
+
+private:
+    std::string name_;
+    std::optional<std::string> previous_;
+};
+
+/// While this object lives the C library's locale is Polish, with its decimal comma, and so is that of the programs
+/// that are started. Throws when that cannot be had.
 class PolishLocale {
 public:
     PolishLocale();
@@ -54,6 +69,11 @@ public:
     ~PolishLocale();
 
 private:
+    /// Where the build has compiled the locale, which few machines have installed.
+    static fs::path Folder();
+
+    EnvironmentVariable searchPath_;
+    EnvironmentVariable choice_;
     std::string previous_;
 };
 

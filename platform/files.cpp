@@ -1,0 +1,195 @@
+#include "platform/files.h"
+
+#include "platform/error.h"
+
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kv {
+namespace {
+
+constexpr int NoFile = -1;
+constexpr mode_t NewFileMode = 0666;
+constexpr mode_t PermissionBits = 0777;
+constexpr mode_t WriteBits = 0222;
+constexpr int MaxLinkDepth = 40;
+
+[[noreturn]] void ThrowWriteError(const fs::path& path, int reason = errno)
+{
+    throw Error("Cannot write " + path.string() + ": " + std::generic_category().message(reason));
+}
+
+bool WriteAll(const FileDescriptor& file, std::span<const std::byte> bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.Get(), bytes.data(), bytes.size());
+        if (written >= 0)
+            bytes = bytes.subspan(written);
+        else if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+/// Unlike fs::canonical, this follows a link to a file that does not exist yet.
+fs::path FollowLinks(fs::path path)
+{
+    for (int depth = 0; depth < MaxLinkDepth; ++depth) {
+        std::error_code notALink;
+        const fs::path target = fs::read_symlink(path, notALink);
+        if (notALink)
+            return path;
+        path = path.parent_path() / target;
+    }
+    ThrowWriteError(path, ELOOP);
+}
+
+/// The permissions of the file that is about to be replaced, if there is one. A rename asks only for the right to
+/// change the folder, so the file's own protection is checked here.
+std::optional<mode_t> ModeOfReplaceable(const fs::path& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    if (!S_ISREG(status.st_mode))
+        ThrowWriteError(path, S_ISDIR(status.st_mode) ? EISDIR : ENOTSUP);
+    if ((status.st_mode & WriteBits) == 0)
+        ThrowWriteError(path, EACCES);
+    if (access(path.c_str(), W_OK) != 0)
+        ThrowWriteError(path);
+    return status.st_mode & PermissionBits;
+}
+
+struct Temporary {
+    fs::path Path;
+    FileDescriptor File;
+};
+
+Temporary CreateTemporaryBeside(const fs::path& target)
+{
+    const std::string prefix = ".korvane-" + std::to_string(getpid()) + "-";
+    for (int attempt = 0;; ++attempt) {
+        fs::path path = target.parent_path() / (prefix + std::to_string(attempt) + ".tmp");
+        const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
+        if (descriptor != NoFile)
+            return {std::move(path), FileDescriptor(descriptor)};
+        if (errno != EEXIST)
+            ThrowWriteError(target);
+    }
+}
+
+} // namespace
+
+FileDescriptor::FileDescriptor(FileDescriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, NoFile))
+{
+}
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept
+{
+    std::swap(descriptor_, other.descriptor_);
+    return *this;
+}
+
+FileDescriptor::~FileDescriptor()
+{
+    Close();
+}
+
+bool FileDescriptor::Close()
+{
+    return descriptor_ == NoFile || close(std::exchange(descriptor_, NoFile)) == 0;
+}
+
+std::optional<InputFile> InputFile::Open(const fs::path& path)
+{
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer.
+    FileDescriptor file(open(ResolvePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (file.Get() == NoFile || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return InputFile(std::move(file));
+}
+
+std::uint64_t InputFile::Size() const
+{
+    struct stat status {};
+    return fstat(file_.Get(), &status) == 0 ? status.st_size : 0;
+}
+
+std::size_t InputFile::ReadAt(std::uint64_t offset, std::span<std::byte> buffer) const
+{
+    std::size_t total = 0;
+    while (total < buffer.size()) {
+        const ssize_t count =
+            pread(file_.Get(), buffer.data() + total, buffer.size() - total, static_cast<off_t>(offset + total));
+        if (count > 0)
+            total += count;
+        else if (count == 0 || errno != EINTR)
+            break;
+    }
+    return total;
+}
+
+std::optional<std::string> ReadFile(const fs::path& path)
+{
+    const std::optional<InputFile> file = InputFile::Open(path);
+    if (!file)
+        return std::nullopt;
+    std::string content(file->Size(), '\0');
+    if (file->ReadAt(0, std::as_writable_bytes(std::span(content))) != content.size())
+        return std::nullopt;
+    return content;
+}
+
+void WriteFile(const fs::path& path, std::string_view content)
+{
+    const fs::path target = FollowLinks(ResolvePath(path));
+    const std::optional<mode_t> mode = ModeOfReplaceable(target);
+    auto [temporary, file] = CreateTemporaryBeside(target);
+    // Some file systems have no permissions to set, which is no reason to refuse the write.
+    if (mode)
+        fchmod(file.Get(), *mode);
+    if (WriteAll(file, std::as_bytes(std::span(content))) && fsync(file.Get()) == 0 && file.Close() &&
+        rename(temporary.c_str(), target.c_str()) == 0)
+        return;
+    const int reason = errno;
+    unlink(temporary.c_str());
+    ThrowWriteError(path, reason);
+}
+
+InPlaceFile::InPlaceFile(const fs::path& path)
+    : path_(ResolvePath(path)), file_(open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NewFileMode))
+{
+    if (file_.Get() == NoFile)
+        ThrowWriteError(path_);
+}
+
+void InPlaceFile::Write(std::span<const std::byte> bytes)
+{
+    if (!WriteAll(file_, bytes))
+        ThrowWriteError(path_);
+}
+
+void InPlaceFile::Close()
+{
+    if (!file_.Close())
+        ThrowWriteError(path_);
+}
+
+bool FileExists(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(ResolvePath(path), error);
+}
+
+bool RemoveFile(const fs::path& path)
+{
+    return unlink(ResolvePath(path).c_str()) == 0;
+}
+
+} // namespace kv

@@ -1,0 +1,151 @@
+#include "tests/support/test_files.h"
+
+#include "platform/error.h"
+#include "platform/numeric.h"
+#include "platform/process.h"
+
+#include <algorithm>
+#include <clocale>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+
+#include <sys/resource.h>
+
+namespace kv::test {
+namespace {
+
+constexpr const char* PolishName = "pl_PL.UTF-8";
+
+void SetVariable(const std::string& name, const std::optional<std::string>& value)
+{
+    if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+    else
+        unsetenv(name.c_str());
+}
+
+/// Returns the limit that held before.
+std::uint64_t ExchangeFileSizeLimit(std::uint64_t bytes)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const std::uint64_t previous = limit.rlim_cur;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    return previous;
+}
+
+} // namespace
+
+fs::path StagedLib(std::string_view fileName)
+{
+    return StageDir() / "Lib" / fileName;
+}
+
+TempDir::TempDir()
+{
+    std::string name = fs::temp_directory_path() / "korvane żółw-XXXXXX";
+    if (mkdtemp(name.data()) == nullptr)
+        throw Error("Cannot create " + name);
+    path_ = fs::canonical(name);
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+fs::path TempDir::Write(const fs::path& name, std::string_view content) const
+{
+    fs::path path = path_ / name;
+    fs::create_directories(path.parent_path());
+    // The name is taken as it stands, so that a test can make two that differ only in case.
+    if (!std::ofstream(path, std::ios::binary).write(content.data(), std::ssize(content)).flush())
+        throw Error("Cannot write " + path.string());
+    return path;
+}
+
+FileSizeLimit::FileSizeLimit(std::uint64_t bytes) : previous_(ExchangeFileSizeLimit(bytes))
+{
+    SurviveFileSizeLimit();
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    ExchangeFileSizeLimit(previous_);
+}
+
+EnvironmentVariable::EnvironmentVariable(std::string name, const std::optional<std::string>& value)
+    : name_(std::move(name))
+{
+    if (const char* previous = std::getenv(name_.c_str()))
+        previous_ = previous;
+    SetVariable(name_, value);
+}
+
+EnvironmentVariable::~EnvironmentVariable()
+{
+    SetVariable(name_, previous_);
+}
+
+PolishLocale::PolishLocale()
+    : searchPath_("LOCPATH", Folder().string()), choice_("LC_ALL", PolishName),
+      previous_(std::setlocale(LC_ALL, nullptr))
+{
+    if (std::setlocale(LC_ALL, PolishName) == nullptr)
+        throw Error("There is no Polish locale in " + Folder().string());
+}
+
+PolishLocale::~PolishLocale()
+{
+    std::setlocale(LC_ALL, previous_.c_str());
+}
+
+MapHeader TestMapHeader(int cols, int rows)
+{
+    return {.name = "1965",
+            .X0 = 600000,
+            .Y0 = 400000,
+            .dX = 100,
+            .dY = 100,
+            .cols = cols,
+            .rows = rows,
+            .nodata = TestNoData,
+            .resolution = 100};
+}
+
+void WriteTestMap(const fs::path& basePath, MapHeader header, const CellFunction& height, const CellFunction& clutter)
+{
+    header.hmin = std::numeric_limits<std::int16_t>::max();
+    header.hmax = std::numeric_limits<std::int16_t>::min();
+    std::string heights;
+    std::string codes;
+    for (int row = 0; row < header.rows; ++row) {
+        for (int col = 0; col < header.cols; ++col) {
+            const auto metres = static_cast<std::int16_t>(height(col, row));
+            AppendRecord(heights, metres);
+            if (metres != header.nodata) {
+                header.hmin = std::min(header.hmin, metres);
+                header.hmax = std::max(header.hmax, metres);
+            }
+            if (clutter)
+                codes += static_cast<char>(clutter(col, row));
+        }
+    }
+    AppendRecord(heights, header);
+    WriteFile(fs::path(basePath) += ElevationFileExt, heights);
+    if (clutter)
+        WriteFile(fs::path(basePath) += ClutterFileExt, codes);
+}
+
+int MountainHeight(int col, int row)
+{
+    const double ranges = 400 * std::sin(col / 47.0 + 1) * std::cos(row / 61.0);
+    const double ridges = 220 * std::sin((col + 2 * row) / 29.0) * std::cos((2 * col - row) / 37.0);
+    const double knolls = 80 * std::sin(col / 3.7) * std::sin(row / 4.3 + 2);
+    return TruncToInt(900 + ranges + ridges + knolls);
+}
+
+} // namespace kv::test
