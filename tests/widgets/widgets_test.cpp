@@ -1,0 +1,81 @@
+#include "platform/error.h"
+#include "tests/support/test_files.h"
+#include "tests/support/ui_dialogs.h"
+#include "tests/support/ui_driver.h"
+#include "widgets/components.h"
+#include "widgets/file_dialogs.h"
+#include "widgets/handlers.h"
+#include "widgets/key_filters.h"
+#include "widgets/qt_text.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace kv::test {
+namespace {
+
+TEST(KeyFilters, LetOnlyTheKeysOfANumberThrough)
+{
+    const struct {
+        KeyFilter Filter;
+        const char* Expected;
+    } cases[] = {
+        {IntKeys(false), "1234"}, {IntKeys(true), "-1234"}, {FloatKeys(false), "12.34"}, {FloatKeys(true), "-12.34"}};
+    for (const auto& [filter, expected] : cases) {
+        QWidget window;
+        auto* edit = Make<QLineEdit>("edit", "7.5", &window);
+        InstallKeyFilter(edit, filter);
+        edit->selectAll();
+        Type(*edit, "-1x2.3.,4");
+        EXPECT_EQ(edit->text(), expected);
+    }
+}
+
+TEST(Handlers, ShowAnExceptionAndGoOn)
+{
+    struct Failing : QWidget {
+        void keyPressEvent(QKeyEvent* /*event*/) override { throw Error("From an event"); }
+    } window;
+    auto* button = Make<QPushButton>("button", &window);
+    Connect(button, &QPushButton::clicked, &window, [] { throw Error("From a <b>signal</b>"); });
+    QAction* action = MakeAction(&window, {"action"});
+    bool checked = false;
+    Connect(action, &QAction::toggled, &window, [&](bool on) { checked = on; });
+
+    Dialogs dialogs;
+    dialogs.ExpectMessage("From a <b>signal</b>");
+    dialogs.ExpectMessage("From an event");
+    Click(window, "button");
+    Type(window, "a");
+    action->setCheckable(true);
+    action->trigger();
+    EXPECT_TRUE(checked);
+}
+
+TEST(QtText, RefusesWhatTheCodePageLacks)
+{
+    EXPECT_EQ(FromQString("Łódź"), "\xA3\xF3\x64\x9F");
+    EXPECT_EQ(ToQString("\xA3\xF3\x64\x9F"), "Łódź");
+    EXPECT_THROW(FromQString("Київ"), Error);
+}
+
+TEST(FileDialogs, AddTheDefaultExtension)
+{
+    const TempDir dir;
+    const FileQuestion question{"SaveDlg", "Save", "Profile files|*.prf", "prf", dir.Path()};
+    Dialogs dialogs;
+    dialogs.ExpectFile("path");
+    dialogs.ExpectFile({});
+    EXPECT_EQ(AskSaveFile(nullptr, question), dir / "path.prf");
+    EXPECT_EQ(AskSaveFile(nullptr, question), std::nullopt);
+}
+
+TEST(Icons, AreCompiledInAndDrawn)
+{
+    EXPECT_EQ(LoadIcon("korvane").pixmap(32).toImage().pixelColor(3, 16), QColor(0x03, 0x49, 0x96));
+}
+
+} // namespace
+} // namespace kv::test

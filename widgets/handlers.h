@@ -1,0 +1,47 @@
+#pragma once
+
+#include "widgets/message_boxes.h"
+
+#include <QObject>
+
+#include <functional>
+#include <type_traits>
+
+// Qt must not be unwound by an exception, so every handler runs behind a guard that shows the message and goes on.
+namespace kv {
+
+/// Runs `work`. When it throws, shows the message and returns false.
+template <class Work>
+bool Guarded(Work&& work)
+{
+    try {
+        std::invoke(std::forward<Work>(work));
+        return true;
+    } catch (const std::exception& error) {
+        ShowError(nullptr, MessageOf(error));
+        return false;
+    }
+}
+
+/// QObject::connect behind the guard. The handler is a function object or a member function of `receiver`, and takes
+/// either all arguments of the signal or none.
+template <class Sender, class Owner, class... Args, class Receiver, class Handler>
+void Connect(const Sender* sender, void (Owner::*signal)(Args...), Receiver* receiver, Handler handler)
+{
+    QObject::connect(sender, signal, receiver, [receiver, handler](const auto&... args) {
+        Guarded([&] {
+            if constexpr (!std::is_member_function_pointer_v<Handler>) {
+                if constexpr (std::is_invocable_v<const Handler&>)
+                    handler();
+                else
+                    handler(args...);
+            } else if constexpr (std::is_invocable_v<Handler, Receiver*>) {
+                std::invoke(handler, receiver);
+            } else {
+                std::invoke(handler, receiver, args...);
+            }
+        });
+    });
+}
+
+} // namespace kv
