@@ -1,0 +1,35 @@
+#pragma once
+
+#include "korvane/core/common/user_interface.h"
+#include "korvane/core/project/workspace.h"
+
+#include <string>
+
+namespace kv {
+
+/// What the user entered in the new-project dialog. The paths are absolute.
+struct NewProjectChoice {
+    fs::path FileName;
+    std::string Name;
+    std::string MapName;
+    float FrequencyMhz = 0;
+    std::string Method;
+    fs::path UserObjectsFile; ///< May be empty.
+    bool Mobile = true;
+    bool Portable = true;
+    bool Interference = true;
+    bool LineOfSight = true;
+};
+
+/// Leaves no project, no map and nothing shown. Nothing is saved.
+void CloseProject(const Context& context);
+
+/// These two replace the open project and load the new one's map. When they throw, no project is open.
+void OpenProject(const Context& context, const fs::path& path, UserInterface& ui); ///< Imports a .kvn file.
+void CreateProject(const Context& context, const NewProjectChoice& choice, UserInterface& ui);
+
+/// Loads the map that the open project names and shows nothing. Tells the user when the map is not found, and returns
+/// false, or when it has no coordinate plug-in.
+bool LoadProjectMap(const Context& context, UserInterface& ui);
+
+} // namespace kv

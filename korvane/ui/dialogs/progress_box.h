@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDialog>
+
+namespace kv {
+
+/// "Please wait". While it is up the windows repaint, but take no input, so that no other command can start.
+class TProgrBox : public QDialog {
+public:
+    explicit TProgrBox(QWidget* parent);
+
+    /// Shows the box with that text and an empty bar of `steps` steps. `hide` ends it.
+    void SetInfo(const QString& text, int steps);
+
+    /// Advances the bar by one step.
+    void SetProgress();
+};
+
+} // namespace kv

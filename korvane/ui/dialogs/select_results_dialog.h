@@ -1,0 +1,26 @@
+#pragma once
+
+#include "korvane/core/project/workspace.h"
+
+#include <QDialog>
+
+#include <vector>
+
+namespace kv {
+
+/// Chooses the stations whose results are shown. Its checks are the memory of that choice.
+class TSelectResDlg : public QDialog {
+public:
+    TSelectResDlg(const Context& context, QWidget* parent);
+
+    /// Lists the open project's stations and checks those with a valid result. Empty without a project.
+    void FillBases();
+
+    /// Positions in the project, ascending.
+    std::vector<int> CheckedBases() const;
+
+    /// The receiver class whose results are offered.
+    int ReceiverIndex = -1;
+};
+
+} // namespace kv
