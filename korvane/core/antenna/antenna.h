@@ -50,6 +50,7 @@ public:
     std::string Description() const;
 
     /// Combines `count` antennas. Each has an angle around the mast and a rotation in degrees and a phase in radians.
+    /// What a list lacks is 0.
     void SetMastArray(int count, float frequencyMhz, float radius, std::span<const float> azimuths,
                       std::span<const float> rotations, std::span<const float> phases);
 

@@ -1,0 +1,122 @@
+#include "korvane/core/antenna/nec_output.h"
+
+#include "korvane/core/antenna/pattern_units.h"
+#include "platform/files.h"
+#include "platform/number_text.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <span>
+
+namespace kv {
+
+namespace {
+
+constexpr float NoGain = -999;
+constexpr int HorizonTheta = 90;
+constexpr int FrontPhi = 0;
+constexpr int BackPhi = 180;
+
+constexpr std::size_t ThetaColumn = 0;
+constexpr std::size_t PhiColumn = 1;
+constexpr std::size_t TotalGainColumn = 4;
+
+/// A word that is no number, such as the "nan" of a run that failed, counts as 0.
+float FieldValue(std::string_view word)
+{
+    const double value = LeadingDouble(word);
+    return std::abs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : 0;
+}
+
+float FindFrequency(std::span<const std::string_view> lines)
+{
+    const auto heading = std::ranges::find_if(lines, [](auto line) { return Contains(line, "- FREQUENCY -"); });
+
+    // nec2c writes the value right below the heading, the Fortran program after a blank line.
+    const std::span block(heading, lines.end());
+    for (const std::string_view line : block.first(std::min<std::size_t>(block.size(), 3))) {
+        for (const std::string_view label : {"FREQUENCY=", "FREQUENCY :"}) {
+            if (const std::size_t start = line.find(label); start != std::string_view::npos)
+                return FieldValue(line.substr(start + label.size()));
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+std::optional<NecOutput> NecOutput::NecParse(std::string_view text)
+{
+    const std::vector<std::string_view> lines = SplitLines(text);
+    NecOutput output;
+    output.frequencyMhz_ = FindFrequency(lines);
+
+    enum class Expecting { Title, Units, Row } expecting = Expecting::Title;
+    for (const std::string_view line : lines) {
+        if (expecting == Expecting::Title && Contains(line, "RADIATION PATTERNS"))
+            expecting = Expecting::Units;
+        else if (expecting == Expecting::Units && Contains(line, "DEGREES") && Contains(line, "DB"))
+            expecting = Expecting::Row;
+        else if (expecting == Expecting::Row && !output.ReadRow(line))
+            expecting = Expecting::Title;
+    }
+    if (output.gainTable_.empty())
+        return std::nullopt;
+    return output;
+}
+
+std::optional<NecOutput> NecOutput::NecLoadFile(const fs::path& path)
+{
+    const std::optional<std::string> text = ReadFile(path);
+    return text ? NecParse(*text) : std::nullopt;
+}
+
+bool NecOutput::ReadRow(std::string_view line)
+{
+    const std::vector<std::string_view> words = Tokenize(line, " \t");
+    if (words.size() <= TotalGainColumn)
+        return false;
+    const int theta = WrapDegree(FieldValue(words[ThetaColumn]));
+    const int phi = WrapDegree(FieldValue(words[PhiColumn]));
+    gainTable_[{theta, phi}] = FieldValue(words[TotalGainColumn]);
+    return true;
+}
+
+float NecOutput::NecMaxGain() const
+{
+    float maxGain = NoGain;
+    for (const auto& [direction, gain] : gainTable_)
+        maxGain = std::max(maxGain, gain);
+    return maxGain;
+}
+
+float NecOutput::NecFrontToBack() const
+{
+    const auto front = gainTable_.find({HorizonTheta, FrontPhi});
+    const auto back = gainTable_.find({HorizonTheta, BackPhi});
+    if (front == gainTable_.end() || back == gainTable_.end())
+        return 0;
+    return front->second - back->second;
+}
+
+NecCut NecOutput::NecHorizontalCut() const
+{
+    NecCut cut;
+    for (const auto& [direction, gain] : gainTable_) {
+        if (const auto [theta, phi] = direction; theta == HorizonTheta)
+            cut.push_back({phi, gain});
+    }
+    return cut;
+}
+
+NecCut NecOutput::NecVerticalCut() const
+{
+    NecCut cut;
+    for (const auto& [direction, gain] : gainTable_) {
+        if (const auto [theta, phi] = direction; phi == FrontPhi)
+            cut.push_back({theta, gain});
+    }
+    return cut;
+}
+
+} // namespace kv

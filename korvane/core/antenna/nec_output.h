@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/paths.h"
+
+#include <map>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kv {
+
+struct NecCutPoint {
+    int Angle = 0;  ///< 0..359
+    float Gain = 0; ///< dBi
+};
+
+/// The directions of one plane that a file gives, by increasing angle.
+using NecCut = std::vector<NecCutPoint>;
+
+/// The frequency and the total gains in the output of a NEC run, as the Fortran NEC-2 and nec2c write it.
+///
+/// Theta counts from the zenith and phi from the main direction; both are truncated to whole degrees and brought into
+/// 0..359. Where several tables give a direction, the last one holds.
+class NecOutput {
+public:
+    /// Nothing when the text holds no row of a radiation pattern.
+    static std::optional<NecOutput> NecParse(std::string_view text);
+    static std::optional<NecOutput> NecLoadFile(const fs::path& path);
+
+    /// The first frequency of the run in MHz; 0 when the file names none.
+    float NecFrequency() const { return frequencyMhz_; }
+
+    /// dBi, at least -999.
+    float NecMaxGain() const;
+
+    /// dB along the horizon; 0 when the file lacks either direction.
+    float NecFrontToBack() const;
+
+    /// The plane theta = 90 by phi.
+    NecCut NecHorizontalCut() const;
+
+    /// The plane phi = 0 by theta.
+    NecCut NecVerticalCut() const;
+
+private:
+    /// False when the line is no row, which ends its table.
+    bool ReadRow(std::string_view line);
+
+    /// By theta and phi.
+    std::map<std::pair<int, int>, float> gainTable_;
+    float frequencyMhz_ = 0;
+};
+
+} // namespace kv
