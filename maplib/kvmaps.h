@@ -3,7 +3,10 @@
 #include "maplib/map_format.h"
 #include "maplib/point.h"
 #include "platform/export.h"
+#include "platform/numeric.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 // kvmaps, the map library. It holds one open map per process, and of that only a window of cells in memory.
@@ -34,7 +37,19 @@ KV_EXPORT void SetBounds(std::int32_t x0, std::int32_t y0, std::int32_t cols, st
 
 KV_EXPORT void CloseMap();
 
+/// The most cells that GetOrthodromePoints lists on a "geo" map with a window of this size.
+inline int MaxGeoPathCells(std::int32_t cols, std::int32_t rows)
+{
+    constexpr double CellsPerDiagonalCell = 5;
+    const double diagonal = std::sqrt(static_cast<double>(cols) * cols + static_cast<double>(rows) * rows);
+    return std::max(TruncToInt(std::ceil(CellsPerDiagonalCell * diagonal)), 1);
+}
+
 /// Lists the cells along a path, one per `step` and beginning with that of `from`, and returns their number.
+///
+/// The straight walk lists floor(distance / step) cells whatever the window, and none for a step that is not positive.
+/// On a "geo" map the library kvgeo, if there is one, takes the steps instead, until the position leaves the window or
+/// stands still, or MaxGeoPathCells are listed. `idx` needs room for the larger of the two numbers.
 KV_EXPORT int GetOrthodromePoints(const LOCATION* from, const LOCATION* to, float step, MapIdx* idx);
 
 KV_EXPORT void GetMapHeader(MapHeader* hdr);
@@ -48,7 +63,8 @@ KV_EXPORT void GetMapPoint(int ix, int iy, LOCATION* loc);
 KV_EXPORT float GetHeight(float x, float y);
 KV_EXPORT float GetHeight(const MapIdx& idx);
 
-/// The heights from `a` toward `b`, up to the first without data. Returns the index of the last one written.
+/// The heights from `a` toward `b`, at most floor(distance / step) + 1 and up to the first without data. Returns the
+/// index of the last one written.
 KV_EXPORT int GetMap(Point a, Point b, float step, float* h);
 
 /// The heights of the listed cells. Returns the number of leading cells that have data.
