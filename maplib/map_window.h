@@ -20,7 +20,8 @@ template <class Value>
 class WindowLayer {
 public:
     /// No cell is loaded.
-    explicit WindowLayer(Value missing = 0) : missing_(missing) {}
+    WindowLayer() = default;
+    explicit WindowLayer(Value missing) : missing_(missing) {}
 
     /// Loads from a file whose last `trailerBytes` are not cells. Throws when memory runs out.
     WindowLayer(const fs::path& path, std::uint64_t trailerBytes, const MapHeader& header, const CellRect& window,
@@ -39,7 +40,7 @@ public:
 
 private:
     CellRect held_;
-    Value missing_;
+    Value missing_ = 0;
     std::vector<Value> values_;
 };
 
