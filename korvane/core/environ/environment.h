@@ -49,15 +49,21 @@ struct Environment {
 /// Reads korvane.ini in that folder; the registries stay empty. Throws Error when a folder has a malformed macro.
 Environment LoadEnvironment(const fs::path& installDir);
 
-/// Replaces $(KORVANE) and $(MAPS), and any other macro by nothing. Backslashes stay. Throws Error for a "$" that
-/// begins no macro.
+/// Replaces $(KORVANE) and $(MAPS), $($) by a dollar sign, and any other macro by nothing. Backslashes stay. Throws
+/// Error for a "$" that begins no macro.
 std::string ExpandPathMacros(const Environment& env, std::string_view text);
 
 /// ExpandPathMacros, then PathFromText.
 fs::path ExpandPath(const Environment& env, std::string_view text);
 
-/// Replaces the map folder, or else the installation folder, by its macro.
+/// Replaces the map folder, or else the installation folder, by its macro. The result always expands again.
 std::string CollapsePathMacros(const Environment& env, std::string_view path);
+
+/// Writes $($) for every "$" but those of $(KORVANE) and $(MAPS), which a user may have typed.
+std::string EscapeDollarSigns(std::string_view path);
+
+/// The file that a plug-in's path names: a relative path starts at the installation, not at the current directory.
+fs::path PluginPath(const Environment& env, const fs::path& path);
 
 /// A path-valued setting as it is in the file now, expanded; empty when it is not set.
 fs::path ReadPathSetting(const Environment& env, SettingKey key);
