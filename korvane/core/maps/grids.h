@@ -9,6 +9,10 @@
 // The elevation and clutter grids, read from their files on demand. A position's cell is found by truncation.
 namespace kv {
 
+/// Throws Error when the file does not open, describes no grid, or lacks most of the cells that it claims. The few that
+/// it may lack read as nodata.
+MapHeader ReadElevationHeader(const fs::path& path);
+
 /// Empty without an elevation layer.
 fs::path GetElevationFileName(const LoadedMap& map);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "korvane/core/maps/loaded_map.h"
+#include "korvane/core/maps/pixels.h"
 
 #include <cstddef>
 #include <optional>
@@ -33,10 +34,8 @@ struct CellsToPixels {
     double ScaleY = 1;
 };
 
-/// Pixels are limited to this distance from the origin, which leaves room to compute with them.
-constexpr int FarthestPixel = 1 << 24;
-
-/// Empty when the points cannot be placed: there is no grid, or they are degrees and no plug-in is bound.
+/// Empty when the points cannot be placed: there is no grid, or they are degrees and no plug-in is bound. A point that
+/// is not a number is left out.
 std::vector<ScreenPoint> PolylineToScreen(const LoadedMap& map, const TMapLayer& layer, const MapPolyline& polyline,
                                           const CellsToPixels& view);
 

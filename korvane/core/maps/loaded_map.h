@@ -31,7 +31,7 @@ bool LoadLayerFile(LoadedMap& map, const Environment& env, const fs::path& path)
 /// Leaves no map.
 void FreeAllLayers(LoadedMap& map);
 
-/// Writes the object files of all layers of that type. Throws Error.
+/// Writes the object files of all layers of that type. Throws the Error of the first that fails, after trying all.
 void SaveAllLayersOfType(const LoadedMap& map, LayerType type);
 
 } // namespace kv

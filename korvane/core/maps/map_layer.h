@@ -28,6 +28,9 @@ struct UserObject {
     int Alignment = 0; ///< 0 left, 1 centre, 2 right.
     int Rotation = 0;  ///< Tenths of a degree, anticlockwise.
 
+    /// Its file gave the position as decimals. It is saved so again, where whole seconds would move it.
+    bool HasDecimalPosition = false;
+
     /// No map grid comes this close to its origin, so such small values are degrees in any layer.
     bool HoldsDegrees() const;
 };
