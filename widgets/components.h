@@ -4,13 +4,18 @@
 #include <QKeySequence>
 #include <QString>
 
+#include <functional>
+#include <initializer_list>
 #include <utility>
 
 class QAction;
 class QDialog;
 class QLabel;
+class QLayout;
+class QLineEdit;
 class QObject;
 class QPushButton;
+class QToolBar;
 class QWidget;
 
 // The parts that windows are built from. A component's name is its objectName; Qt's parent owns it.
@@ -39,6 +44,15 @@ QPushButton* MakeOkButton(QDialog* dialog, const char* name, const QString& capt
 /// A button that rejects the dialog, as Escape does.
 QPushButton* MakeCancelButton(QDialog* dialog, const char* name, const QString& caption = "Cancel");
 
+/// The buttons side by side at the right edge.
+QLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
+
+/// A read-only edit that looks it.
+QLineEdit* MakeOutputEdit(const char* name);
+
+/// The edit, and beside it a button that runs `browse`.
+QLayout* WithBrowseButton(QLineEdit* edit, const char* name, const QString& hint, const std::function<void()>& browse);
+
 struct ActionTexts {
     const char* Name;
     QString Caption;
@@ -48,6 +62,14 @@ struct ActionTexts {
 };
 
 QAction* MakeAction(QObject* owner, const ActionTexts& texts);
+
+/// Stands for a separator in a list of actions.
+constexpr QAction* Separator = nullptr;
+
+/// Appends to a menu or tool bar.
+void AddActions(QWidget* bar, std::initializer_list<QAction*> actions);
+
+QToolBar* MakeToolBarOf(const char* name, std::initializer_list<QAction*> actions);
 
 /// data/icons/<name>.svg, which is compiled into the program.
 QIcon LoadIcon(const QString& name);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTextDocument>
 
 #include <new>
 
@@ -9,10 +10,12 @@ namespace kv {
 namespace {
 
 int Show(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
-         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton, const QString& detail = {})
 {
     QMessageBox box(icon, caption, text, buttons, parent ? parent : QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    if (!detail.isEmpty())
+        box.setInformativeText(Qt::convertFromPlainText(detail, Qt::WhiteSpaceNormal));
     box.setDefaultButton(defaultButton);
     return box.exec();
 }
@@ -32,6 +35,11 @@ void ShowWarning(QWidget* parent, const QString& text, const QString& caption)
 QString MessageOf(const std::exception& error)
 {
     return dynamic_cast<const std::bad_alloc*>(&error) ? "Not enough memory" : QString::fromUtf8(error.what());
+}
+
+void ShowFailure(QWidget* parent, const QString& text, const std::exception& reason)
+{
+    Show(parent, QMessageBox::Critical, "Error", text, QMessageBox::Ok, QMessageBox::Ok, MessageOf(reason));
 }
 
 bool Confirm(QWidget* parent, const QString& question)
