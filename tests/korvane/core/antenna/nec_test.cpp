@@ -1,0 +1,93 @@
+#include "korvane/core/antenna/antenna.h"
+#include "platform/number_text.h"
+#include "tests/support/test_files.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kv::test {
+namespace {
+
+using testing::Each;
+
+constexpr std::string_view TableHeading = "      ---------- RADIATION PATTERNS -----------\n\n"
+                                          "  THETA      PHI       VERTC    HORIZ    TOTAL       AXIAL\n"
+                                          " DEGREES   DEGREES        DB       DB       DB       RATIO\n";
+
+std::string Row(double theta, double phi, double gainDbi)
+{
+    return Format("%8.2f %9.2f   -999.99    -3.00 %8.2f      0.0000      0.00 LINEAR  5.3574E-02\r\n", theta, phi,
+                  gainDbi);
+}
+
+std::string Table(const std::string& rows)
+{
+    return std::string(TableHeading) + rows + "\n  DATA CARD No:   4 EN   0     0     0     0\n";
+}
+
+TAntenna Load(std::string_view content)
+{
+    const TempDir dir;
+    return TAntenna(dir.Write("run.out", content));
+}
+
+TEST(NecFile, ACoarseRunGivesTheWholePattern)
+{
+    // The field falls evenly from 1 ahead to 0.1 behind, and to a null at either pole.
+    const auto azimuthField = [](int phi) { return 1 - 0.005 * std::min(phi, 360 - phi); };
+    const auto elevationField = [](int theta) { return 1 - std::abs(theta - 90) / 90.0; };
+    std::string rows;
+    for (int phi = 0; phi < 360; phi += 5) {
+        for (int theta = 0; theta <= 180; theta += 10)
+            rows += Row(theta, phi, std::max(8 + 20 * std::log10(azimuthField(phi) * elevationField(theta)), -999.99));
+    }
+    const TAntenna antenna = Load(Table(rows));
+
+    EXPECT_EQ(antenna.Header.Gain, 8);
+    EXPECT_EQ(antenna.Header.FrontToBack, 20);
+    for (int phi = 0; phi < 360; ++phi)
+        ASSERT_NEAR(antenna.H[phi], azimuthField(phi), 1e-3) << phi;
+    for (int theta = 0; theta < 360; ++theta)
+        ASSERT_NEAR(antenna.V[(theta + 270) % 360], std::max(elevationField(theta), 0.0), 1e-3) << theta;
+}
+
+TEST(NecFile, DirectionsThatTheRunLeftOutStayZero)
+{
+    const TAntenna antenna = Load(Table(Row(90.9, -45, 2) + Row(90, 360, 2) + Row(90, 45, 2) + Row(40, 20, 2)));
+    for (int phi = 0; phi < 360; ++phi)
+        ASSERT_EQ(antenna.H[phi], phi <= 45 || phi >= 315 ? 1 : 0) << phi;
+    EXPECT_EQ(antenna.V, AntennaPattern{1});
+    EXPECT_EQ(antenna.Header.FrontToBack, 0);
+
+    const TAntenna offBothPlanes = Load(Table(Row(40, 20, 6)));
+    EXPECT_EQ(offBothPlanes.Header.Gain, 6);
+    EXPECT_THAT(offBothPlanes.H, Each(0));
+    EXPECT_THAT(offBothPlanes.V, Each(0));
+}
+
+TEST(NecFile, ALaterTableAddsToAnEarlierOneAndOverridesIt)
+{
+    const TAntenna antenna = Load(Table(Row(90, 0, 30) + Row(90, 180, -5)) + Table(Row(90, 0, 10)));
+    EXPECT_EQ(antenna.Header.Gain, 10);
+    EXPECT_EQ(antenna.Header.FrontToBack, 15);
+}
+
+TEST(NecFile, HasItsOwnFrequencyInEitherProgramsForm)
+{
+    const PolishLocale locale;
+    const std::pair<std::string, float> cases[] = {
+        {"  - - - FREQUENCY - - -\n\n   FREQUENCY= 2.9980E+02 MHZ\n", 299.8F},
+        {"  --------- FREQUENCY --------\n   FREQUENCY : 4.3550E+02 MHz\n", 435.5F},
+        {"  a comment with FREQUENCY= 7\n", 0},
+    };
+    for (const auto& [block, frequencyMhz] : cases) {
+        const TAntenna antenna = Load(block + Table(Row(90, 0, 1)));
+        EXPECT_EQ(antenna.Header.FreqMin, frequencyMhz);
+        EXPECT_EQ(antenna.Header.FreqMax, frequencyMhz);
+    }
+}
+
+} // namespace
+} // namespace kv::test
