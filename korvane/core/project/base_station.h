@@ -55,6 +55,10 @@ struct TBaseStation {
     /// Keeps the values of the antennas that stay; new ones get zeros. Ignores a count outside 1 to MaxMastAntennas.
     void SetAntennaCount(int count);
 
+    /// These two set both P and P_dB.
+    void SetPowerFromWatts(float watts);
+    void SetPowerFromDbw(float dbw);
+
     /// Takes E from the terrain. Throws Error without a coordinate plug-in.
     void UpdateElevation(const LoadedMap& map);
 

@@ -37,17 +37,19 @@ public:
     TProject(const Environment& env, StoredSettings& settings, const fs::path& path);
 
     /// Fills an empty project from an old-format file (.kvn), loads its map and saves it as a .kvp beside that file.
+    /// Throws Error, and writes nothing, when the file cannot be read or its positions cannot be converted.
     void ImportOldProject(const fs::path& path, LoadedMap& map);
 
     /// Writes FileName and keeps the previous file as FileName + ".bak".
     void Save() const;
 
-    // These four save. The removals also delete the result files concerned.
+    // These four save. An addition with a text that the file cannot hold throws and changes nothing. The removals
+    // delete the result files concerned once the save has succeeded.
     void AddBase(TBaseStation station);
     void AddReceiverClass(TReceiver receiver);
     void DeleteBase(const TBaseStation& station);
-    void
-    DeleteReceiverClass(const TReceiver& receiver); ///< The current class stays current; else the first becomes so.
+    /// The current class stays current; when it is the one removed, the first becomes so.
+    void DeleteReceiverClass(const TReceiver& receiver);
 
     /// Appends a class with the default model, without saving.
     TReceiver& NewReceiverClass(std::string name, float height, float gain);
@@ -58,6 +60,10 @@ public:
     /// The position in Bases or Receivers, or -1.
     int IndexOf(const TBaseStation& station) const;
     int IndexOf(const TReceiver& receiver) const;
+
+    /// Null when the list has no such position.
+    const TBaseStation* BaseAt(int index) const;
+    const TReceiver* ReceiverAt(int index) const;
 
     void SetFrequency(float frequencyMhz) { F = frequencyMhz; }
 
@@ -70,7 +76,8 @@ public:
     /// Builds the user-objects layer anew from UserObjectsFile.
     void ReloadUserObjects();
 
-    /// Writes the user objects. A project without a file for them first gets objects.usr, and is saved.
+    /// Writes the user objects. A project without a file for them gets objects.usr, with the objects that such a file
+    /// may hold already, and is saved.
     void SetDefaultUserObjects();
 
     /// Shows the first failing test and returns false, or returns true.

@@ -20,6 +20,7 @@ constexpr std::array<std::string_view, 3> PolarisationNames{"Horizontal", "Verti
 
 /// By terrain-usage code. "Auto" takes the map's clutter.
 constexpr std::array<std::string_view, 5> TerrainUsageNames{"Auto", "Open area", "Suburban", "Urban low", "Urban high"};
+constexpr int AutoTerrainUsage = 0;
 
 /// A receiver class, which the user also knows as a terminal type.
 struct TReceiver {

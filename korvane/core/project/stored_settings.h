@@ -18,6 +18,11 @@ struct TViewSettings {
     int CurrentReceiverIndex = 0;
 };
 
+constexpr int MinPrintScale = 5;
+constexpr int MaxPrintScale = 10000;
+constexpr int MinTitleSize = 6;
+constexpr int MaxTitleSize = 24;
+
 struct TPrintSettings {
     int Scale = 100; ///< In thousands.
     bool PageFit = true;

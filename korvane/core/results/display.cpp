@@ -1,0 +1,162 @@
+#include "korvane/core/results/display.h"
+
+#include "korvane/core/maps/grids.h"
+#include "korvane/core/results/result_reader.h"
+#include "models/model_exports.h"
+#include "platform/numeric.h"
+
+#include <algorithm>
+
+namespace kv {
+namespace {
+
+constexpr int ElevationClassesPerColour = 4;
+constexpr std::array<double, 4> ClearanceThresholds{0, 10, 20, 30};
+
+ResultRequest RequestFor(const Workspace& work, int baseIndex, LinkDirection direction)
+{
+    return {*work.ActiveProject, baseIndex, work.ViewSettings.CurrentReceiverIndex, direction};
+}
+
+std::optional<Raster> BuildLevels(const Context& context, LinkDirection direction, std::span<const int> bases,
+                                  UserInterface& ui)
+{
+    std::optional<Raster> raster;
+    for (const int base : bases) {
+        const ResultRequest request = RequestFor(context.Work, base, direction);
+        if (raster)
+            MergeFieldResult(*raster, request, context.Env, context.Map, ui);
+        else
+            raster = ApplyFieldResult(request, context.Env, context.Map, ui);
+    }
+    return raster;
+}
+
+std::optional<Raster> BuildBestServers(const Context& context, std::span<const int> bases, UserInterface& ui)
+{
+    const int minLevel = TruncToInt(context.Work.CurrentReceiver()->P_min);
+    Raster bestLevels = NewRaster(context.Map, LowestValue);
+    std::optional<Raster> servers;
+    for (const int base : bases) {
+        const ResultRequest request = RequestFor(context.Work, base, LinkDirection::TerminalTransmits);
+        if (const std::optional<Raster> levels = ApplyFieldResult(request, context.Env, context.Map, ui)) {
+            if (!servers)
+                servers = NewRaster(context.Map, NoDataClass);
+            MergeBestServer(*servers, bestLevels, *levels, base, minLevel);
+        }
+    }
+    return servers;
+}
+
+TClassLimits LimitsAbove(double minimum, const std::array<double, 4>& thresholds)
+{
+    TClassLimits limits{};
+    std::ranges::transform(thresholds, limits.rbegin(), [&](double above) { return TruncToInt(minimum + above); });
+    return limits;
+}
+
+RgbColour LevelColour(int level, const TClassLimits& limits, std::span<const RgbColour, 5> palette)
+{
+    if (level == NoValue)
+        return NoDataColour;
+    return palette[std::ranges::find_if(limits, [&](int limit) { return level > limit; }) - limits.begin()];
+}
+
+RgbColour ElevationColour(int elevationClass, std::span<const RgbColour, 16> palette)
+{
+    if (elevationClass < 0 || elevationClass >= NoDataClass)
+        return NoDataColour;
+    return palette[palette.size() - 1 - elevationClass / ElevationClassesPerColour];
+}
+
+RgbColour CellColour(int cell, const Environment& env, const Workspace& work)
+{
+    switch (work.ViewMode) {
+    case TViewMode::Elevation:
+        return ElevationColour(cell, ElevationPalette(env));
+    case TViewMode::Field:
+        return LevelColour(cell, work.ClassLimits, FieldPalette);
+    case TViewMode::Coverage:
+        return LevelColour(cell, work.ClassLimits, CoveragePalette);
+    case TViewMode::BestServer:
+        return cell >= 0 && cell <= NoServer ? DominationPalette[cell] : NoDataColour;
+    case TViewMode::None:
+        break;
+    }
+    return NoDataColour;
+}
+
+LegendSettings WholePalette(std::span<const RgbColour> palette, std::string_view unit)
+{
+    return {static_cast<int>(palette.size()), palette, unit};
+}
+
+} // namespace
+
+std::optional<Raster> BuildResultRaster(const Context& context, TViewMode mode, std::span<const int> bases,
+                                        UserInterface& ui)
+{
+    if (!ShowsResults(mode) || context.Work.CurrentReceiver() == nullptr)
+        return std::nullopt;
+    if (mode == TViewMode::BestServer)
+        return BuildBestServers(context, bases, ui);
+    const bool field = mode == TViewMode::Field;
+    return BuildLevels(context, field ? LinkDirection::StationTransmits : LinkDirection::TerminalTransmits, bases, ui);
+}
+
+void MergeBestServer(Raster& servers, Raster& bestLevels, const Raster& levels, int baseIndex, int minLevel)
+{
+    const std::span<std::int8_t> server = servers.Cells();
+    const std::span<std::int8_t> best = bestLevels.Cells();
+    const std::span<const std::int8_t> level = levels.Cells();
+    const int station = baseIndex % NoServer;
+    for (std::size_t i = 0; i < level.size(); ++i) {
+        if (level[i] > best[i]) {
+            best[i] = level[i];
+            server[i] = static_cast<std::int8_t>(level[i] >= minLevel ? station : NoServer);
+        }
+    }
+}
+
+void UpdateClassLimits(Workspace& work)
+{
+    const TReceiver* receiver = work.CurrentReceiver();
+    if (receiver == nullptr || !ShowsResults(work.ViewMode))
+        return;
+    const TProject& project = *work.ActiveProject;
+    if (work.ViewMode == TViewMode::Field)
+        work.ClassLimits = LimitsAbove(receiver->MinFieldStrength(project), project.Thr);
+    else if (receiver->LineOfSight)
+        work.ClassLimits = LimitsAbove(receiver->N_min, ClearanceThresholds);
+    else
+        work.ClassLimits = LimitsAbove(receiver->P_min, project.Thr);
+}
+
+std::array<RgbColour, 256> CellColours(const Environment& env, const Workspace& work)
+{
+    std::array<RgbColour, 256> colours{};
+    for (int cell = NoValue; cell <= NearRangeValue; ++cell)
+        colours[static_cast<std::uint8_t>(cell)] = CellColour(cell, env, work);
+    return colours;
+}
+
+LegendSettings LegendOf(const Environment& env, const Workspace& work)
+{
+    const TReceiver* receiver = work.CurrentReceiver();
+    const int stationCount = work.ActiveProject ? static_cast<int>(work.ActiveProject->Bases.size()) : 0;
+    switch (work.ViewMode) {
+    case TViewMode::Elevation:
+        return WholePalette(ElevationPalette(env), "[m]");
+    case TViewMode::Field:
+        return WholePalette(FieldPalette, "[dBuV/m]");
+    case TViewMode::Coverage:
+        return WholePalette(CoveragePalette, receiver != nullptr && receiver->LineOfSight ? "%" : "[dBm]");
+    case TViewMode::BestServer:
+        return {std::min(NoServer, stationCount), DominationPalette, ""};
+    case TViewMode::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace kv

@@ -1,0 +1,77 @@
+#include "korvane/core/results/result_file.h"
+
+#include "korvane/core/maps/transforms.h"
+#include "korvane/core/project/project.h"
+#include "platform/binary.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kv {
+namespace {
+
+/// About a second of arc: wider than the half second by which the project file rounds a position.
+constexpr double SamePositionDegrees = 0.0003;
+
+/// The calculator skips the blanks in front of a value, and the header has room for the start of a long name only.
+std::string_view NameInHeader(std::string_view name)
+{
+    name.remove_prefix(std::min(name.find_first_not_of(' '), name.size()));
+    return name.substr(0, sizeof FieldFileHeader::name - 1);
+}
+
+bool IsSamePosition(GeoPoint a, GeoPoint b)
+{
+    return std::abs(a.Longitude - b.Longitude) < SamePositionDegrees &&
+           std::abs(a.Latitude - b.Latitude) < SamePositionDegrees;
+}
+
+} // namespace
+
+ResultFile::ResultFile(InputFile file) : file_(std::move(file))
+{
+    FieldFileHeader header{};
+    if (file_.ReadAt(0, WritableBytesOf(header)) == sizeof header)
+        header_ = header;
+}
+
+std::optional<ResultFile> ResultFile::Open(const TBaseStation& station, const TReceiver& receiver)
+{
+    const ResultEntry* entry = station.FindResult(receiver);
+    std::optional<InputFile> file = entry != nullptr ? InputFile::Open(entry->File) : std::nullopt;
+    if (!file)
+        return std::nullopt;
+    return ResultFile(std::move(*file));
+}
+
+ResultFile::RowPart ResultFile::ReadRow(int row, std::span<std::int8_t> buffer) const
+{
+    if (!header_)
+        return {};
+    const std::int64_t windowRow = std::int64_t{row} - header_->y0;
+    const std::int64_t firstCol = std::max(header_->x0, 0);
+    const std::int64_t endCol = std::min<std::int64_t>(std::int64_t{header_->x0} + header_->cols, std::ssize(buffer));
+    if (windowRow < 0 || windowRow >= header_->rows || firstCol >= endCol)
+        return {};
+
+    const std::uint64_t offset = sizeof(FieldFileHeader) + windowRow * header_->cols + (firstCol - header_->x0);
+    const std::size_t count = file_.ReadAt(offset, std::as_writable_bytes(buffer.first(endCol - firstCol)));
+    return {static_cast<int>(firstCol), buffer.first(count)};
+}
+
+bool TBaseStation::IsResultValid(const TProject& project, int receiverIndex, const Environment& env,
+                                 const LoadedMap& map) const
+{
+    const TReceiver* receiver = project.ReceiverAt(receiverIndex);
+    const std::optional<ResultFile> file = receiver != nullptr ? ResultFile::Open(*this, *receiver) : std::nullopt;
+    if (!file || !file->Header())
+        return false;
+
+    const FieldFileHeader& header = *file->Header();
+    const std::optional<GeoPoint> position = MapToGeo(map, {header.x, header.y});
+    return FieldText(header.name) == NameInHeader(Name) && position && IsSamePosition(*position, Position()) &&
+           header.hm == receiver->H && header.method == GetModelIndex(env, receiver->Method) &&
+           static_cast<float>(header.prob) == receiver->Prob;
+}
+
+} // namespace kv
