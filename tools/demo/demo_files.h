@@ -28,4 +28,7 @@ void WriteMapFiles(const Country& country, const fs::path& mapDir);
 
 void WriteAntennas(const fs::path& antennaDir);
 
+/// Writes Demo.kvp and its user objects. The map must be there, and the plug-in of its grid.
+void WriteProject(const Country& country, const Environment& env);
+
 } // namespace kv::demo

@@ -15,6 +15,7 @@ int main(int argc, char* argv[])
         const kv::demo::Country country = kv::demo::MakeCountry();
         kv::demo::WriteMapFiles(country, env.MapDir);
         kv::demo::WriteAntennas(env.AntennaDir);
+        kv::demo::WriteProject(country, env);
     } catch (const std::exception& error) {
         std::cerr << "make_demo: " << error.what() << '\n';
         return 1;
