@@ -2,6 +2,9 @@
 
 #include "models/link/terminals.h"
 
+#include <cmath>
+#include <numbers>
+
 // The formulas of a radio link. Distances and heights are in metres, field strengths in dB(uV/m).
 namespace kv {
 
@@ -10,6 +13,12 @@ constexpr double MetresPerKm = 1000;
 constexpr double Square(double x)
 {
     return x * x;
+}
+
+/// Twice as fast as std::log10, at the cost of the last bit.
+inline double Log10(double x)
+{
+    return std::log(x) * std::numbers::log10e;
 }
 
 /// 10 log x.
