@@ -128,9 +128,10 @@ void WriteProject(const Country& country, const Environment& env)
     AddReceiverClasses(project, env);
     AddLandmarks(project, map);
 
-    // The project of an earlier build would be kept as a backup, and installed.
+    // The project of an earlier build would be kept as a backup, and its user objects taken over.
     fs::create_directories(env.ProjectDir);
     fs::remove(project.FileName);
+    fs::remove(env.ProjectDir / "objects.usr");
     project.SetDefaultUserObjects();
 }
 

@@ -38,7 +38,8 @@ bool IsHead(const Drainage& drainage, int cell, float minKm2)
 {
     bool head = true;
     drainage.Downstream.ForNeighbours(cell, [&](int neighbour, double /*distanceKm*/) {
-        head = head && !(drainage.Downstream[neighbour] == cell && drainage.CatchmentKm2[neighbour] >= minKm2);
+        if (drainage.Downstream[neighbour] == cell && drainage.CatchmentKm2[neighbour] >= minKm2)
+            head = false;
     });
     return head;
 }
