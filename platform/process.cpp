@@ -1,6 +1,6 @@
 #include "platform/process.h"
 
-#include "platform/files.h"
+#include "platform/paths.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,17 +20,13 @@ namespace {
 // A signal handler can reach nothing but a global.
 std::atomic<bool> Interrupted = false;
 
-/// Runs in a child that ends at once, so that the program, its grandchild, is the system's to reap. A byte in
-/// `failures` reports that the program did not start; a start closes the pipe instead.
-[[noreturn]] void StartOrphan(char* const* argv, const FileDescriptor& failures)
+/// Runs in a child that ends at once, so that the program, its grandchild, is the system's to reap. The exit code
+/// says whether the program started.
+[[noreturn]] void StartOrphan(char* const* argv)
 {
-    const pid_t grandchild = fork();
-    if (grandchild > 0)
-        _exit(EXIT_SUCCESS);
-    if (grandchild == 0)
-        execvp(argv[0], argv);
-    [[maybe_unused]] const ssize_t reported = write(failures.Get(), "!", 1);
-    _exit(EXIT_FAILURE);
+    // Unlike execvp, this does not hand a file of unknown format to the shell.
+    pid_t grandchild = 0;
+    _exit(posix_spawnp(&grandchild, argv[0], nullptr, nullptr, argv, environ) == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
 } // namespace
@@ -66,21 +62,11 @@ bool StartProcess(const std::vector<std::string>& arguments)
     std::vector<char*> argv(words.size() + 1);
     std::ranges::transform(words, argv.begin(), [](std::string& word) { return word.data(); });
 
-    std::array<int, 2> ends{};
-    if (pipe2(ends.data(), O_CLOEXEC) != 0)
-        return false;
-    const FileDescriptor reader(ends[0]);
-    FileDescriptor writer(ends[1]);
     const pid_t child = fork();
-    if (child < 0)
-        return false;
     if (child == 0)
-        StartOrphan(argv.data(), writer);
-
-    writer.Close();
-    TEMP_FAILURE_RETRY(waitpid(child, nullptr, 0));
-    char failure = 0;
-    return TEMP_FAILURE_RETRY(read(reader.Get(), &failure, 1)) == 0;
+        StartOrphan(argv.data());
+    int status = 0;
+    return child > 0 && TEMP_FAILURE_RETRY(waitpid(child, &status, 0)) == child && status == 0;
 }
 
 bool HasDisplay()
