@@ -1,0 +1,106 @@
+#include "platform/binary.h"
+#include "platform/code_page.h"
+#include "platform/number_text.h"
+#include "platform/numeric.h"
+#include "platform/text.h"
+#include "tests/support/test_files.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <clocale>
+#include <numeric>
+
+namespace kv::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Text, SplitsLinesAndTokens)
+{
+    EXPECT_THAT(SplitLines("a\r\n\nb c\n"), ElementsAre("a", "", "b c"));
+    EXPECT_THAT(SplitLines("a\nb"), ElementsAre("a", "b"));
+    EXPECT_THAT(Tokenize(",,a, b,c", ", "), ElementsAre("a", "b", "c"));
+    EXPECT_EQ(Trim(" \t a b\r\n"), "a b");
+    EXPECT_EQ(Trim("  "), "");
+}
+
+TEST(Text, FoldsTheCaseOfAsciiLettersOnly)
+{
+    EXPECT_TRUE(EqualsNoCase("Geo", "gEO"));
+    EXPECT_FALSE(EqualsNoCase("\xA3", "\xB3"));
+    EXPECT_FALSE(EqualsNoCase("[", "{"));
+    EXPECT_FALSE(StartsWithNoCase("ge", "geo"));
+    EXPECT_FALSE(EndsWithNoCase("nt", ".ant"));
+    EXPECT_EQ(FindNoCase("a GAIN", "gain"), 2U);
+    EXPECT_EQ(FindNoCase("a GAI", "gain"), std::string_view::npos);
+}
+
+TEST(CodePage, CarriesEveryByteThroughUtf8)
+{
+    EXPECT_EQ(Cp1250ToUtf8("\xA3\xF3"
+                           "d\x9F \x80"),
+              "Łódź €");
+    std::string all(256, '\0');
+    std::iota(all.begin(), all.end(), 0);
+    EXPECT_EQ(Utf8ToCp1250(Cp1250ToUtf8(all)), all);
+}
+
+TEST(CodePage, RefusesForeignCharactersAndBrokenUtf8)
+{
+    for (const char* text : {"Москва", "a\xC5", "\xC0\x80", "\xA3"})
+        EXPECT_EQ(Utf8ToCp1250(text), std::nullopt) << text;
+}
+
+TEST(NumberText, UsesAPointWhereTheLocaleHasAComma)
+{
+    const PolishLocale polish;
+    EXPECT_EQ(Format("%.2f %s", 1.5, "dB"), "1.50 dB");
+    EXPECT_EQ(LeadingDouble("1.5"), 1.5);
+    EXPECT_EQ(LeadingDouble("1,5"), 1);
+    EXPECT_EQ(LeadingDouble("1.5e999"), INFINITY);
+    EXPECT_EQ(ShortestText(145.1F), "145.1");
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+}
+
+TEST(NumberText, TakesNumbersOffTheFront)
+{
+    std::string_view text = " +12\t-3.5e1x";
+    EXPECT_EQ(TakeInt(text), 12);
+    EXPECT_EQ(TakeDouble(text), -35);
+    EXPECT_EQ(TakeDouble(text), std::nullopt);
+    EXPECT_EQ(text, "x");
+}
+
+TEST(NumberText, ParsesOnlyAWholeText)
+{
+    EXPECT_EQ(ParseInt(" +7 "), 7);
+    EXPECT_EQ(ParseDouble(" -.5\t"), -0.5);
+    for (const char* text : {"", "+", "+-1", "- 1", "1 2", "1x"}) {
+        EXPECT_EQ(ParseInt(text), std::nullopt) << text;
+        EXPECT_EQ(ParseDouble(text), std::nullopt) << text;
+    }
+}
+
+TEST(NumberText, CopesWithTheEndsOfTheRanges)
+{
+    EXPECT_EQ(LeadingInt("99999999999"), INT_MAX);
+    EXPECT_EQ(LeadingInt("-99999999999"), INT_MIN);
+    EXPECT_EQ(ParseInt("2147483648"), std::nullopt);
+    EXPECT_EQ(LeadingDouble("1e-999"), 0);
+    EXPECT_EQ(TruncToInt(-1e30), INT_MIN);
+    EXPECT_EQ(TruncToInt(NAN), 0);
+    for (const float value : {std::numeric_limits<float>::lowest(), -std::numeric_limits<float>::denorm_min()})
+        EXPECT_EQ(static_cast<float>(LeadingDouble(ShortestText(value))), value);
+}
+
+TEST(Binary, FieldsHoldTextWithAndWithoutATerminator)
+{
+    char field[4] = {'a', 'b', 'c', 'd'};
+    EXPECT_EQ(FieldText(field), "abcd");
+    SetFieldText(field, "longer");
+    EXPECT_EQ(FieldText(field), "lon");
+}
+
+} // namespace
+} // namespace kv::test
