@@ -28,13 +28,6 @@ struct DistanceTerms {
     double FreeSpaceField;
 };
 
-/// atan(to) - atan(from), with a single arc tangent unless the two slopes are a right angle or more apart.
-float AngleBetween(float from, float to)
-{
-    const float alignment = 1 + from * to;
-    return alignment > 0 ? std::atan((to - from) / alignment) : std::atan(to) - std::atan(from);
-}
-
 class P1546Model final : public Model {
 public:
     P1546Model(const Link& link, const TerrainProfile& profile, const Curves& curves);
@@ -144,7 +137,7 @@ double P1546Model::RxClearanceAngle(int i) const
     const float top = profile_.Corrected()[i] + link_.Rx.Height;
     const float horizonSlope = rxHorizon_.Slope(i, top, std::max(firstScanned_, i - clearanceSamples_), i, openSlope_);
     const float sightSlope = (link_.Tx.Top() - top) / static_cast<float>(profile_.Distance(i));
-    return corrections_.ClearanceAngleCorrection(AngleBetween(sightSlope, horizonSlope));
+    return corrections_.ClearanceAngleCorrection(std::atan(horizonSlope) - std::atan(sightSlope));
 }
 
 } // namespace
