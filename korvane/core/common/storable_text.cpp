@@ -2,6 +2,9 @@
 
 #include "platform/error.h"
 
+#include <cmath>
+#include <limits>
+
 namespace kv {
 namespace {
 
@@ -55,6 +58,13 @@ void RequireStorable(std::string_view text, TextPlace place)
 {
     if (const std::optional<std::string> reason = WhyNotStorable(text, place))
         throw Error(*reason);
+}
+
+float StorableFloat(double value)
+{
+    if (std::isnan(value) || std::abs(value) > std::numeric_limits<float>::max())
+        throw Error("The value is not a finite number.");
+    return static_cast<float>(value);
 }
 
 } // namespace kv

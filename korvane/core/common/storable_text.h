@@ -25,4 +25,7 @@ std::optional<std::string> WhyNotStorable(std::string_view text, TextPlace place
 /// Throws Error with that sentence.
 void RequireStorable(std::string_view text, TextPlace place);
 
+/// A number that the user entered, as a project holds it. Throws Error when that would not be finite.
+float StorableFloat(double value);
+
 } // namespace kv

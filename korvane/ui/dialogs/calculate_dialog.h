@@ -4,7 +4,11 @@
 
 #include <QDialog>
 
+class QLineEdit;
+
 namespace kv {
+
+class CheckList;
 
 /// Chooses the stations, receiver classes and range of a calculation. It keeps the choice between uses.
 class TCalculateDlg : public QDialog {
@@ -19,6 +23,15 @@ public:
     void CheckAllBases();
 
     CalculationChoice Choice() const;
+
+private:
+    void UpdateOk();
+
+    const Workspace& work_;
+    CheckList* clbBase;
+    CheckList* clbRecv;
+    QLineEdit* edRange;
+    QPushButton* bOK;
 };
 
 } // namespace kv

@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+class QLabel;
+class QProgressBar;
+
 namespace kv {
 
 /// "Please wait". While it is up the windows repaint, but take no input, so that no other command can start.
@@ -14,6 +17,10 @@ public:
 
     /// Advances the bar by one step.
     void SetProgress();
+
+private:
+    QLabel* lInfo;
+    QProgressBar* pbProgr;
 };
 
 } // namespace kv

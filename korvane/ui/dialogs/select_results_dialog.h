@@ -8,6 +8,8 @@
 
 namespace kv {
 
+class CheckList;
+
 /// Chooses the stations whose results are shown. Its checks are the memory of that choice.
 class TSelectResDlg : public QDialog {
 public:
@@ -21,6 +23,20 @@ public:
 
     /// The receiver class whose results are offered.
     int ReceiverIndex = -1;
+
+protected:
+    /// Results come and go while the dialog is hidden. The user's checks of those that are still valid stay.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    int BaseCount() const;
+    bool HasValidResult(int baseIndex) const;
+    void CheckAll(bool checked);
+    void UpdateOk();
+
+    Context context_;
+    CheckList* clbBases;
+    QPushButton* bOK;
 };
 
 } // namespace kv
