@@ -2,10 +2,16 @@
 
 #include "korvane/core/common/user_interface.h"
 #include "korvane/core/project/workspace.h"
+#include "korvane/ui/project_window/property.h"
 
 #include <QWidget>
 
+#include <vector>
+
 namespace kv {
+
+class ProjectTree;
+class PropertyEditor;
 
 /// The project tree beside the property editor. It is the content of the dock "Project".
 class TProjectWnd : public QWidget {
@@ -47,6 +53,23 @@ signals:
 
     /// Only while a project is open.
     void PopupRequested(QPoint globalPosition);
+
+private:
+    void LayOut();
+    bool MayLeaveNode();
+    bool IsNodeValid() const;
+    std::vector<Property> NodeProperties() const;
+    void ShowProperties();
+    void Commit(int row, const QString& text);
+    void Send(Notice notice);
+    void Browse(int row);
+    void tvProjectDblClick();
+
+    Context context_;
+    UserInterface& ui_;
+    std::vector<Property> properties_; ///< Of the selected node, row by row.
+    ProjectTree* tvProject;
+    PropertyEditor* vleProperties;
 };
 
 } // namespace kv
