@@ -4,8 +4,12 @@
 #include "platform/shared_library.h"
 
 #include <optional>
+#include <string_view>
 
 namespace kv {
+
+/// The method whose results are Fresnel clearances in percent rather than field strengths.
+constexpr std::string_view LineOfSightMethod = "KVSIGHT";
 
 /// A loaded propagation-model plug-in, as its callers see it.
 struct ModelPlugin {

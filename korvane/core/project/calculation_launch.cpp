@@ -1,3 +1,4 @@
+#include "calculator/task_file_format.h"
 #include "korvane/core/common/storable_text.h"
 #include "korvane/core/common/texts.h"
 #include "korvane/core/common/user_interface.h"
@@ -53,33 +54,33 @@ fs::path AssignResultFile(TProject& project, int baseIndex, int receiverIndex)
 void AddTask(TaskText& text, const TBaseStation& station, MapPoint position, const TReceiver& receiver,
              const fs::path& resultFile)
 {
-    text.Add("Name", station.Name);
-    text.Add("METHOD", receiver.Method);
-    text.Add("MODEL", std::to_string(receiver.Options));
-    text.Add("X", FormatFloatText("%f", position.x));
-    text.Add("Y", FormatFloatText("%f", position.y));
-    text.Add("Hb", FormatFloatText("%f", station.H));
-    text.Add("Hm", FormatFloatText("%f", receiver.H));
-    text.Add("Pol", std::to_string(receiver.RxPol));
-    text.Add("Pr", ShortestText(receiver.Prob));
-    text.Add("O", resultFile.native());
+    text.Add(task_file::Name, station.Name);
+    text.Add(task_file::Method, receiver.Method);
+    text.Add(task_file::TerrainUsage, std::to_string(receiver.Options));
+    text.Add(task_file::X, FormatFloatText("%f", position.x));
+    text.Add(task_file::Y, FormatFloatText("%f", position.y));
+    text.Add(task_file::TxHeight, FormatFloatText("%f", station.H));
+    text.Add(task_file::RxHeight, FormatFloatText("%f", receiver.H));
+    text.Add(task_file::Polarisation, std::to_string(receiver.RxPol));
+    text.Add(task_file::TimePercentage, ShortestText(receiver.Prob));
+    text.Add(task_file::ResultFile, resultFile.native());
 }
 
 std::string MakeTasks(TProject& project, const CalculationChoice& choice, const LoadedMap& map)
 {
     TaskText text;
-    text.AddSection("CONFIG");
-    text.Add("Map", MapBasePath(map));
-    text.Add("F", FormatFloatText("%.1f", project.F));
-    text.Add("Tasks", std::to_string(choice.Bases.size() * choice.Receivers.size()));
-    text.Add("MAXRANGE", std::to_string(choice.RangeKm));
+    text.AddSection(task_file::Config);
+    text.Add(task_file::Map, MapBasePath(map));
+    text.Add(task_file::Frequency, FormatFloatText("%.1f", project.F));
+    text.Add(task_file::Tasks, std::to_string(choice.Bases.size() * choice.Receivers.size()));
+    text.Add(task_file::MaxRange, std::to_string(choice.RangeKm));
 
     int number = 0;
     for (const int baseIndex : choice.Bases) {
         const TBaseStation& station = *project.Bases.at(baseIndex);
         const MapPoint position = GeoToMapPoint(map, station.Position());
         for (const int receiverIndex : choice.Receivers) {
-            text.AddSection(Format("TASK%d", ++number));
+            text.AddSection(task_file::TaskSection(++number));
             AddTask(text, station, position, *project.Receivers.at(receiverIndex),
                     AssignResultFile(project, baseIndex, receiverIndex));
         }

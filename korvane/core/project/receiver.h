@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/model_plugin.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -11,9 +13,6 @@ class UserInterface;
 struct Environment;
 struct LoadedMap;
 struct Workspace;
-
-/// The method whose results are Fresnel clearances in percent rather than field strengths.
-constexpr std::string_view LineOfSightMethod = "KVSIGHT";
 
 /// By polarisation code.
 constexpr std::array<std::string_view, 3> PolarisationNames{"Horizontal", "Vertical", "Circular"};
