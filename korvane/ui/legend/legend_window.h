@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 namespace kv {
 
 /// Explains the colours of the map. It is the content of the dock "Legend".
@@ -13,6 +15,15 @@ public:
 
     /// Also to be called when the limits, the palette or the receiver class have changed. None empties the legend.
     void SetMode(TViewMode mode);
+
+    QSize sizeHint() const override;
+
+private:
+    class ClassBoxes;
+
+    Context context_;
+    QLabel* lDescr_;
+    ClassBoxes* pbLegend_;
 };
 
 } // namespace kv
