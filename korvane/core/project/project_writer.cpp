@@ -26,15 +26,6 @@ const char* Checked(const std::string& text)
     return text.c_str();
 }
 
-std::string MapText(const Environment& env, const fs::path& map)
-{
-    std::string text = CollapsePathMacros(env, map.native());
-
-    // This throws for a stray "$", with which the project would never open again.
-    ExpandPathMacros(env, text);
-    return text;
-}
-
 std::string AntennaLine(const TBaseStation& station)
 {
     std::string line = Format(R"(    <Antenna Name="%s" N="%d")", Checked(station.Antenna), station.N);
@@ -110,7 +101,7 @@ std::string ProjectText(const TProject& project, const Environment& env, const S
 {
     Lines lines;
     lines.Add(Format(R"(<Project Name="%s" Map="%s" F="%.1f">)", Checked(project.Name),
-                     Checked(MapText(env, project.Map)), project.F));
+                     Checked(CollapsePathMacros(env, project.Map.native())), project.F));
     lines.Add(Format(R"(  <FModel Method="%s" Options="%d"></FModel>)", Checked(project.Method), project.Options));
     for (const auto& station : project.Bases)
         AddStation(lines, *station);

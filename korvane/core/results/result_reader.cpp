@@ -16,7 +16,7 @@ namespace {
 
 constexpr double ReferencePowerDbw = 10;
 
-/// A field of E dB(uV/m) gives an isotropic antenna E - 20 log10(this * MHz) dBm.
+/// A field of E dB(uV/m) gives a half-wave dipole E - 20 log10(this * MHz) dBm.
 constexpr double FieldToPowerFactor = 5676;
 
 constexpr int RowsPerProgressStep = 100;

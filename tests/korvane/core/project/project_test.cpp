@@ -1,0 +1,197 @@
+#include "tests/korvane/core/project/small_project.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <numbers>
+
+namespace kv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct ProjectModel : testing::Test, SmallProject {
+    fs::path GiveResult(TBaseStation& station, const TReceiver& receiver) const
+    {
+        const fs::path file = Dir.Write("Projects/" + station.Name + receiver.Name + ".kvo", "cells");
+        station.Fields.push_back({file, &receiver});
+        return file;
+    }
+};
+
+TEST_F(ProjectModel, LinksPowerAndFieldStrengthAtItsFrequency)
+{
+    const TReceiver& receiver = Project().NewReceiverClass("Mobile", 2, 3);
+    EXPECT_NEAR(receiver.MinFieldStrength(Project()), 27.28, 0.01);
+    Project().SetFrequency(900);
+    EXPECT_NEAR(receiver.PowerFromField(Project(), 40), -93.30, 0.01);
+    EXPECT_NEAR(FieldToPowerIsotropic(Project(), 40), -96.30, 0.01);
+
+    for (const auto& [frequency, field] : std::vector<std::pair<float, float>>{
+             {67.9, 0}, {68, 6}, {145, 12}, {380, 18}, {400, 20}, {800, 26}, {1899.9, 35}, {1900, 21}}) {
+        Project().SetFrequency(frequency);
+        EXPECT_EQ(BandMinFieldStrength(Project()), field) << frequency;
+    }
+}
+
+TEST_F(ProjectModel, RemovingAClassTakesOnlyItsResultsAndKeepsTheCurrentClass)
+{
+    TBaseStation& station = Station("Tower");
+    const TReceiver& first = Project().NewReceiverClass("First", 2, 0);
+    Project().NewReceiverClass("Second", 2, 0);
+    const TReceiver& third = Project().NewReceiverClass("Third", 2, 0);
+    const fs::path removed = GiveResult(station, first);
+    const fs::path kept = GiveResult(station, third);
+    Work.ViewSettings.CurrentReceiverIndex = 2;
+
+    Project().DeleteReceiverClass(first);
+    EXPECT_FALSE(FileExists(removed));
+    EXPECT_TRUE(FileExists(kept));
+    EXPECT_EQ(station.Fields.size(), 1U);
+    EXPECT_EQ(Work.CurrentReceiver(), &third);
+    EXPECT_EQ(Reread().Receivers.size(), 2U);
+
+    Project().DeleteReceiverClass(third);
+    EXPECT_EQ(Work.CurrentReceiver()->Name, "Second");
+}
+
+TEST_F(ProjectModel, RemovingAStationDeletesItsResultsOnlyOnceThatIsSaved)
+{
+    const TReceiver& receiver = Project().NewReceiverClass("Mobile", 2, 0);
+    const fs::path saved = GiveResult(Station("A"), receiver);
+    const fs::path unsaved = GiveResult(Station("B"), receiver);
+
+    Project().DeleteBase(*Project().Bases[0]);
+    EXPECT_FALSE(FileExists(saved));
+    {
+        const FileSizeLimit fullDisk(10);
+        EXPECT_THROW(Project().DeleteBase(*Project().Bases[0]), Error);
+    }
+    EXPECT_THAT(Project().Bases, IsEmpty());
+    EXPECT_EQ(Reread().Bases.at(0)->Fields.at(0).File, unsaved);
+    EXPECT_TRUE(FileExists(unsaved));
+}
+
+TEST_F(ProjectModel, TakesNoStationOrClassThatCouldNeverBeSaved)
+{
+    EXPECT_THROW(Project().AddBase({.Name = "a>b"}), Error);
+    EXPECT_THROW(Project().AddReceiverClass({.Name = "a;b"}), Error);
+    Project().AddBase({.Name = "Tower"});
+    EXPECT_EQ(Reread().Bases.size(), 1U);
+    Project().AddReceiverClass({.Name = "Mobile"});
+    EXPECT_EQ(Reread().Receivers.size(), 1U);
+}
+
+TEST_F(ProjectModel, DefaultUserObjectsKeepThoseOfAnotherProjectInTheFolder)
+{
+    TProject other(Env, Work);
+    other.FileName = Dir.Write("Shared/other.kvp", "");
+    Project().FileName = Dir / "Shared/plan.kvp";
+    for (TProject* project : {&other, &Project()}) {
+        project->ReloadUserObjects();
+        project->UserObjects->Objects.push_back({.Name = project->FileName.stem(), .X = 21, .Y = 50});
+        project->SetDefaultUserObjects();
+    }
+    Project().SetDefaultUserObjects();
+
+    const TProject read = Reread();
+    EXPECT_EQ(read.UserObjectsFile, Dir / "Shared/objects.usr");
+    EXPECT_THAT(read.UserObjects->Objects,
+                ElementsAre(testing::Field(&UserObject::Name, "plan"), testing::Field(&UserObject::Name, "other")));
+}
+
+TEST_F(ProjectModel, StationRadiatesItsPowerThroughItsAntenna)
+{
+    TAntenna antenna;
+    antenna.Header.Gain = 12.15F;
+    antenna.H.fill(0.1F);
+    antenna.H[0] = 1;
+    antenna.SaveAntAs(Env.AntennaDir / "Beam.ant");
+
+    TBaseStation& station = Station("Tower");
+    station.Antenna = "beam.ANT";
+    station.A = 90;
+    station.P_dB = 13;
+    station.L_Tx = 3;
+    station.SetPowerDb(Work, Ui);
+    station.UpdateElevation(Map);
+    EXPECT_NEAR(station.P, 19.95, 0.01);
+    EXPECT_EQ(station.E, 200);
+    EXPECT_NEAR(station.Erp(Env, 450), 20, 1e-4);
+    EXPECT_NEAR(station.GainToward(Env, std::numbers::pi_v<float> / 2), 12.15, 1e-4);
+    EXPECT_NEAR(station.GainToward(Env, 0), -7.85, 1e-4);
+
+    station.Antenna.clear();
+    EXPECT_THAT([&] { station.Erp(Env, 450); }, testing::ThrowsMessage<Error>(testing::StrEq("Antenna name is empty")));
+}
+
+TEST_F(ProjectModel, ChangesReachOnlyTheDisplaysThatShowThem)
+{
+    TBaseStation& station = Station("Tower");
+    const TReceiver& current = Project().NewReceiverClass("Current", 2, 0);
+    const TReceiver& other = Project().NewReceiverClass("Other", 2, 0);
+
+    // One letter for each of the modes elevation, field, coverage and best server: Rebuild, Thresholds or nothing.
+    const auto reactions = [&](const std::function<void()>& change) {
+        std::string letters;
+        for (const TViewMode mode :
+             {TViewMode::Elevation, TViewMode::Field, TViewMode::Coverage, TViewMode::BestServer}) {
+            Work.ViewMode = mode;
+            Ui.Rebuilds = Ui.ThresholdUpdates = 0;
+            change();
+            letters += Ui.Rebuilds > 0 ? 'R' : Ui.ThresholdUpdates > 0 ? 'T' : '-';
+        }
+        return letters;
+    };
+    EXPECT_EQ(reactions([&] { TBaseStation::AntennaChanged(Work, Ui); }), "-RRR");
+    EXPECT_EQ(reactions([&] { station.SetPowerDb(Work, Ui); }), "-RRR");
+    EXPECT_EQ(reactions([&] { TProject::ThresholdsChanged(Work, Ui); }), "-TT-");
+    for (const auto& [hook, expected] : {std::pair{&TReceiver::PowerChanged, "--T-"},
+                                         {&TReceiver::GainChanged, "-T--"},
+                                         {&TReceiver::MinPowerChanged, "TTTT"},
+                                         {&TReceiver::MinClearanceChanged, "TTTT"}}) {
+        EXPECT_EQ(reactions(std::bind_front(hook, &current, std::cref(Work), std::ref(Ui))), expected);
+        EXPECT_EQ(reactions(std::bind_front(hook, &other, std::cref(Work), std::ref(Ui))), "----");
+    }
+
+    TBaseStation::InvalidateResults(false, Ui);
+    TReceiver::InvalidateResults(true, Ui);
+    EXPECT_EQ(Ui.Refills, 2);
+    EXPECT_THAT(Ui.Messages, ElementsAre(testing::HasSubstr("terminal type")));
+}
+
+TEST(MastArray, KeepsTheValuesOfTheAntennasThatStay)
+{
+    TBaseStation station;
+    station.SetAntennaCount(3);
+    station.Mount = {10, 20, 30};
+    station.SetAntennaCount(2);
+    station.SetAntennaCount(4);
+    station.SetAntennaCount(0);
+    station.SetAntennaCount(11);
+    EXPECT_EQ(station.N, 4);
+    EXPECT_THAT(station.Mount, ElementsAre(10, 20, 0, 0));
+    EXPECT_THAT(station.Phase, ElementsAre(0, 0, 0, 0));
+
+    station.SetAntennaCount(1);
+    EXPECT_THAT(station.Tilt, IsEmpty());
+}
+
+TEST(PrintArea, IsKeptInsideTheMap)
+{
+    const std::vector<std::pair<TPrintArea, TPrintArea>> cases{
+        {{-5, 90, 0, 10}, {0, 0, 100, 80}},
+        {{50, 10, 80, 100}, {50, 10, 50, 70}},
+        {{10, 20, 30, -1}, {10, 20, 90, 60}},
+        {{99, 79, INT_MAX, INT_MAX}, {99, 79, 1, 1}},
+    };
+    for (auto [area, expected] : cases) {
+        ClampPrintArea(area, TestMapHeader(100, 80));
+        EXPECT_EQ(area, expected);
+    }
+}
+
+} // namespace
+} // namespace kv::test
