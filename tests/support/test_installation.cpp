@@ -62,10 +62,10 @@ void TestInstallation::Calculate(const CalculationChoice& choice)
     const EnvironmentVariable x11("DISPLAY", std::nullopt);
     const EnvironmentVariable wayland("WAYLAND_DISPLAY", std::nullopt);
     const EnvironmentVariable qt("QT_QPA_PLATFORM", std::nullopt);
-    RecordingInterface launch;
-    project.RunCalculations(choice, Map, launch);
-    if (!launch.Messages.empty())
-        throw Error(launch.Messages.front());
+    const std::size_t earlierMessages = Ui.Messages.size();
+    project.RunCalculations(choice, Map, Ui);
+    if (Ui.Messages.size() > earlierMessages)
+        throw Error(Ui.Messages.back());
 
     const auto isDone = [&](const TBaseStation& station, int receiver) {
         return station.IsResultValid(project, receiver, Env, Map) &&

@@ -15,7 +15,7 @@ using testing::IsEmpty;
 struct ProjectModel : testing::Test, SmallProject {
     fs::path GiveResult(TBaseStation& station, const TReceiver& receiver) const
     {
-        const fs::path file = Dir.Write("Projects/" + station.Name + receiver.Name + ".kvo", "cells");
+        fs::path file = Dir.Write("Projects/" + station.Name + receiver.Name + ".kvo", "cells");
         station.Fields.push_back({file, &receiver});
         return file;
     }
