@@ -36,7 +36,8 @@ TCalcApp::TCalcApp(const QStringList& arguments)
 void TCalcApp::InitMainWindow(double startFrequencyMhz)
 {
     setWindowTitle(ConverterTitle);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setCentralWidget(new TCalculus(startFrequencyMhz, this));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

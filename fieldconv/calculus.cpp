@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace kv {
 namespace {
@@ -91,7 +92,7 @@ QLayout* TCalculus::MakeButtons()
 void TCalculus::CmCalc()
 {
     const double frequencyMhz = ReadValue(*frequency_);
-    if (!(frequencyMhz >= MinFrequencyMhz && frequencyMhz <= MaxFrequencyMhz)) {
+    if (std::isnan(frequencyMhz) || frequencyMhz < MinFrequencyMhz || frequencyMhz > MaxFrequencyMhz) {
         QApplication::beep();
         message_->setText(FrequencyMessage);
         return;
