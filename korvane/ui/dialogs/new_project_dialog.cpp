@@ -104,7 +104,9 @@ void TNewProjectDlg::LayOut()
     form->addRow(MakeClassGroup());
     addFileRow("&Save project in file", edFileName, "bbPrj", [this] { bbPrjClick(); });
     addFileRow("Store &user objects in file", edUserFile, "bbUser", [this] { bbUserClick(); });
-    form->addRow(ButtonRow({bOK, MakeCancelButton(this, "bCancel")}));
+    QPushButton* bCancel = MakeCancelButton(this, "bCancel");
+    form->addRow(ButtonRow({bOK, bCancel}));
+    setTabOrder(bCancel->previousInFocusChain(), bOK);
 }
 
 QWidget* TNewProjectDlg::MakeClassGroup()

@@ -22,7 +22,7 @@ namespace {
 constexpr int KeyColumn = 0;
 constexpr int ValueColumn = 1;
 constexpr int MinKeyWidth = 180;
-constexpr int MinValueWidth = 130;
+constexpr int MinValueWidth = 180;
 constexpr int RowPadding = 5;
 
 // A digit that is deleted shows, and counts, as 0.
@@ -51,7 +51,7 @@ void Load(QLineEdit* edit, const PropertyRow& row)
     edit->setInputMask(masked ? ColourMask : "");
     edit->setText(row.Value);
     if (masked)
-        edit->setCursorPosition(0);
+        edit->setCursorPosition(1);
     else
         edit->selectAll();
 }
@@ -203,6 +203,7 @@ void PropertyEditor::ShowRow(int index)
 {
     const PropertyRow& row = rows_[index];
     auto* value = new QTableWidgetItem(row.Value);
+    value->setToolTip(row.Style == EditStyle::File ? row.Value : QString());
     if (row.Swatch.isValid())
         value->setData(Qt::DecorationRole, row.Swatch);
     setItem(index, KeyColumn, new QTableWidgetItem(row.Key));
