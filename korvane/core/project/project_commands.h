@@ -32,4 +32,8 @@ void CreateProject(const Context& context, const NewProjectChoice& choice, UserI
 /// false, or when it has no coordinate plug-in.
 bool LoadProjectMap(const Context& context, UserInterface& ui);
 
+/// Adds a named point to a layer of the map or, without one, to the project's own objects, and writes the layer's file.
+/// Throws Error: for a name that cannot be stored before anything changes, and when the write fails.
+void PlaceUserObject(const Context& context, TMapLayer* mapLayer, std::string name, GeoPoint position);
+
 } // namespace kv

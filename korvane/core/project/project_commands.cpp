@@ -1,0 +1,129 @@
+#include "korvane/core/project/project_commands.h"
+
+#include "korvane/core/common/storable_text.h"
+#include "korvane/core/maps/layer_objects.h"
+#include "korvane/core/maps/transforms.h"
+#include "platform/text.h"
+
+namespace kv {
+namespace {
+
+void WarnWithoutCoordinates(const LoadedMap& map, UserInterface& ui)
+{
+    if (map.ElevationLayer && !map.CoordPluginModule)
+        ui.ShowMessage(MessageKind::Warning, NoCoordinatesMessage(map));
+}
+
+void AddStandardClasses(TProject& project, const NewProjectChoice& choice, const Environment& env)
+{
+    if (choice.Mobile)
+        project.NewReceiverClass("Mobile", 2.5F, 3).P = 10;
+    if (choice.Portable)
+        project.NewReceiverClass("Portable", 1.5F, -3).P = 3;
+    if (choice.Interference) {
+        TReceiver& receiver = project.NewReceiverClass("Interference", 10, 0);
+        receiver.Prob = 10;
+        receiver.P_min = receiver.PowerFromField(project, BandMinFieldStrength(project));
+        receiver.Method = env.DefIfModel;
+    }
+    if (choice.LineOfSight)
+        project.NewReceiverClass(std::string(LineOfSightMethod), 2.5F, 0).Method = LineOfSightMethod;
+
+    for (const auto& receiver : project.Receivers)
+        receiver->UpdateLineOfSightFlag();
+}
+
+template <class Build>
+void ReplaceProject(const Context& context, Build build)
+{
+    CloseProject(context);
+    try {
+        build();
+    } catch (...) {
+        CloseProject(context);
+        throw;
+    }
+}
+
+void CloseMap(const Context& context)
+{
+    context.Work.ViewMode = TViewMode::None;
+    context.Work.DisplayRaster.reset();
+    FreeAllLayers(context.Map);
+}
+
+} // namespace
+
+void CloseProject(const Context& context)
+{
+    CloseMap(context);
+    context.Work.ActiveProject.reset();
+}
+
+void OpenProject(const Context& context, const fs::path& path, UserInterface& ui)
+{
+    Workspace& work = context.Work;
+    ReplaceProject(context, [&] {
+        if (EndsWithNoCase(path.native(), ".kvn")) {
+            work.ActiveProject = std::make_unique<TProject>(context.Env, work);
+            work.ActiveProject->ImportOldProject(path, context.Map);
+            ClampPrintArea(work.PrintArea, context.Map.LoadedMapHeader);
+        } else {
+            work.ActiveProject = std::make_unique<TProject>(context.Env, work, path);
+            LoadProjectMap(context, ui);
+        }
+    });
+}
+
+void CreateProject(const Context& context, const NewProjectChoice& choice, UserInterface& ui)
+{
+    Workspace& work = context.Work;
+    ReplaceProject(context, [&] {
+        work.ActiveProject = std::make_unique<TProject>(context.Env, work);
+        TProject& project = *work.ActiveProject;
+        project.FileName = choice.FileName;
+        project.Name = choice.Name;
+        project.Map = GetMapPath(context.Env, choice.MapName);
+        project.SetFrequency(choice.FrequencyMhz);
+        project.Method = choice.Method;
+        project.UserObjectsFile = choice.UserObjectsFile;
+        if (!project.UserObjectsFile.empty())
+            project.ReloadUserObjects();
+        AddStandardClasses(project, choice, context.Env);
+        work.ViewSettings.CurrentReceiverIndex = 0;
+        project.Save();
+        LoadProjectMap(context, ui);
+    });
+}
+
+bool LoadProjectMap(const Context& context, UserInterface& ui)
+{
+    CloseMap(context);
+    if (!LoadLayerFile(context.Map, context.Env, context.Work.ActiveProject->Map)) {
+        ui.ShowMessage(MessageKind::Warning, "Map not found");
+        return false;
+    }
+    ClampPrintArea(context.Work.PrintArea, context.Map.LoadedMapHeader);
+    WarnWithoutCoordinates(context.Map, ui);
+    return true;
+}
+
+void PlaceUserObject(const Context& context, TMapLayer* mapLayer, std::string name, GeoPoint position)
+{
+    RequireStorable(name, TextPlace::ObjectName);
+    TProject& project = *context.Work.ActiveProject;
+    if (!mapLayer && !project.UserObjects)
+        project.ReloadUserObjects();
+
+    TMapLayer& layer = mapLayer ? *mapLayer : *project.UserObjects;
+    layer.Objects.push_back({.Name = std::move(name),
+                             .X = static_cast<float>(position.Longitude),
+                             .Y = static_cast<float>(position.Latitude),
+                             .Size = layer.Size});
+    if (mapLayer)
+        SaveLayerObjects(layer);
+    else
+        project.SetDefaultUserObjects();
+}
+
+} // namespace kv
