@@ -75,7 +75,7 @@ TBaseStation MakeStation(const StationPlan& plan, const Heights& ground, const L
     return station;
 }
 
-/// The classes that a new project is offered, with minimum powers that leave room for fading.
+/// The classes that a new project is offered.
 void AddReceiverClasses(TProject& project, const Environment& env)
 {
     TReceiver& mobile = project.NewReceiverClass("Mobile", 2.5, 3);
@@ -118,7 +118,7 @@ void WriteProject(const Country& country, const Environment& env)
     project.FileName = env.ProjectDir / "Demo.kvp";
     project.Name = "Demo (invented)";
     project.Map = env.MapDir / "Demo.map";
-    project.Thr = {0, 8, 16, 24};
+    project.Thr = {0, 12, 24, 36};
 
     LoadedMap map;
     if (!LoadLayerFile(map, env, project.Map))

@@ -34,7 +34,7 @@ TEST_F(ProjectTreeView, ShowsTheWholeProjectWithItsRootSelected)
                 ElementsAre("Project: Demo (invented)", "-Map: Demo (invented)", "-Base stations", "--Kopiec",
                             "---Unassigned", "--Sowia Góra", "---Undefined", "-Receivers", "--Mobile"));
     EXPECT_EQ(Selection(), "Project: Demo (invented)");
-    EXPECT_EQ(Value("Rel. power threshold [dB]"), "0,8,16,24");
+    EXPECT_EQ(Value("Rel. power threshold [dB]"), "0,12,24,36");
 }
 
 TEST_F(ProjectTreeView, EachKindOfNodeHasItsRows)
