@@ -1,0 +1,216 @@
+#include "calculator/config.h"
+#include "models/model_exports.h"
+#include "platform/number_text.h"
+#include "platform/text.h"
+#include "tests/calculator/task_runs.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+namespace kv::test {
+namespace {
+
+using testing::HasSubstr;
+
+/// A map of 300 x 260 cells of mountains with a hole in its data, and tasks for it.
+class Kvprop : public testing::Test {
+protected:
+    Kvprop()
+    {
+        const auto inHole = [](int col, int row) { return col >= 180 && col < 190 && row >= 120 && row < 140; };
+        WriteTestMap(
+            dir / "map", TestMapHeader(300, 260),
+            [&](int col, int row) { return inHole(col, row) ? TestNoData : MountainHeight(col, row); },
+            [](int col, int row) { return (col / 16 + row / 16) % 8 * 0x12 & 0x74; });
+    }
+
+    /// Of two lines with one key the first counts, so `lines` overrides what follows.
+    std::string Task(int number, const std::string& lines = "") const
+    {
+        return Format("[TASK%d]\n%s\nName=Tower [A]\nMETHOD=kvhata\nX=615000\nY=413000\nHb=40\nHm=1.5\nO=%s\n", number,
+                      lines.c_str(), Output(number).c_str());
+    }
+
+    fs::path WriteTasks(const std::string& config, const std::string& tasks) const
+    {
+        return dir.Write("task file.dat",
+                         "[CONFIG]\n" + config + "\nMAXRANGE=10\nMap=" + (dir / "map").string() + "\n" + tasks);
+    }
+
+    ProcessResult Run(const std::string& config, const std::string& tasks) const
+    {
+        return RunProcess({StagedLib("kvprop"), WriteTasks(config, tasks)}, {"/"});
+    }
+
+    fs::path Output(int number) const { return dir / Format("[%d].kvo", number); }
+    FieldResult Result(int number = 1) const { return ReadFieldResult(Output(number)); }
+
+    TempDir dir;
+};
+
+TEST_F(Kvprop, ComputesWhatThePlainModelsComputeWithEveryMethod)
+{
+    const std::string tasks =
+        Task(1) + Task(2, "METHOD=ITU-R 1546") + Task(3, "METHOD=itu-r 370\nPr=10") + Task(4, "METHOD=KVSIGHT");
+    ASSERT_EQ(Run("Tasks=4\nMAXRANGE=0", tasks).ExitCode, 0);
+    const std::array fast{Result(1), Result(2), Result(3), Result(4)};
+    const fs::path plain = InstallPlainCalculator(dir);
+    ASSERT_EQ(RunProcess({plain, dir / "task file.dat"}, {plain.parent_path()}).ExitCode, 0);
+
+    for (int task = 1; const FieldResult& result : fast) {
+        EXPECT_EQ(result.Header.method, task);
+        const FieldResult expected = Result(task++);
+        ASSERT_EQ(result.Cells.size(), 300U * 260);
+        int different = 0;
+        for (std::size_t i = 0; i < result.Cells.size(); ++i) {
+            different += result.Cells[i] != expected.Cells.at(i) ? 1 : 0;
+            ASSERT_EQ(result.Cells[i] == '\x80', expected.Cells[i] == '\x80');
+        }
+        EXPECT_LE(different, 300 * 260 / 1000);
+    }
+}
+
+TEST_F(Kvprop, FillsTheCircleOfItsRangeUpToMissingData)
+{
+    ASSERT_EQ(Run("", Task(1)).ExitCode, 0);
+    const FieldResult result = Result();
+    const FieldFileHeader& header = result.Header;
+    EXPECT_EQ(FieldText(header.name), "Tower [A]");
+    EXPECT_EQ(std::tie(header.x0, header.y0, header.cols, header.rows), std::tuple(50, 30, 200, 200));
+    EXPECT_EQ(std::tie(header.x, header.y, header.hb, header.hm, header.prob), std::tuple(615000, 413000, 40, 1.5, 50));
+
+    EXPECT_EQ(result.At(150, 130), NoValue) << "the station's own cell";
+    EXPECT_EQ(result.At(150, 135), 90) << "free space, 500 m from 10 W";
+    EXPECT_NE(result.At(150, 225), NoValue);
+    EXPECT_EQ(result.At(60, 40), NoValue) << "beyond the range";
+    EXPECT_NE(result.At(179, 130), NoValue);
+    EXPECT_EQ(result.At(200, 130), NoValue) << "behind the hole";
+}
+
+TEST_F(Kvprop, KeepsItsWindowOnTheMap)
+{
+    ASSERT_EQ(Run("", Task(1, "X=600000\nY=425900")).ExitCode, 0);
+    const FieldFileHeader edge = Result().Header;
+    EXPECT_EQ(std::tie(edge.x0, edge.y0, edge.cols, edge.rows), std::tuple(0, 159, 200, 101));
+    ASSERT_EQ(Run("MAXRANGE=2e8", Task(1)).ExitCode, 0);
+    EXPECT_EQ(Result().Cells.size(), 300U * 260);
+}
+
+TEST_F(Kvprop, ReadsAFixedTerrainUsageAsThatAreaClass)
+{
+    WriteTestMap(
+        dir / "map", TestMapHeader(300, 260), [](int, int) { return 100; }, [](int, int) { return ClutterUrbanHigh; });
+    ASSERT_EQ(Run("Tasks=3", Task(1, "MODEL=0") + Task(2, "MODEL=4") + Task(3, "MODEL=1")).ExitCode, 0);
+    EXPECT_EQ(Result(1).Cells, Result(2).Cells);
+    EXPECT_GT(Result(3).At(150, 200), Result(2).At(150, 200) + 15);
+}
+
+TEST_F(Kvprop, ReportsBadInputAndLeavesTheOldResult)
+{
+    const std::array<const char*, 3> cases[] = {
+        {"Map=", "", "Map not defined"},
+        {"Map=nowhere", "", "Map file not found !"},
+        {"F=0", "", "Invalid input data"},
+        {"MAXRANGE=0.01", "", "Base station placed outside map boundries"},
+        {"", "X=1e30", "Base station placed outside map boundries"},
+        {"", "X=618500", "Base station placed outside map boundries"},
+        {"", "Name=", "Invalid input data"},
+        {"", "Hb=nan", "Invalid input data"},
+        {"", "Hm=0", "Invalid input data"},
+        {"", "Pr=20", "Invalid probability value"},
+        {"", "METHOD=guess", "Unsupported prediction method selected"},
+        {"", "O=/no/such/folder/1.kvo", "Invalid output file name"},
+    };
+    dir.Write(Output(1), "old");
+    for (const auto& [config, lines, message] : cases) {
+        const ProcessResult run = Run(config, Task(1, lines));
+        EXPECT_EQ(run.ExitCode, 1) << config << lines;
+        EXPECT_THAT(run.Errors, HasSubstr(message));
+        EXPECT_EQ(ReadFile(Output(1)), "old");
+    }
+    EXPECT_THAT(RunProcess({StagedLib("kvprop")}).Errors, HasSubstr("Input file name not specified"));
+}
+
+TEST_F(Kvprop, RefusesAModelThatIsNotUsable)
+{
+    const fs::path program = InstallPlainCalculator(dir);
+    fs::remove(dir / "plain/e1546.bin");
+    fs::copy_file(StagedLib("kvp1546.so"), dir / "plain/kvp1546.so");
+    dir.Write(Output(1), "old");
+    for (const auto& [library, message] : {std::pair("missing.so", "Unsupported prediction method"),
+                                           {"libkvmaps.so", "Unsupported prediction method"},
+                                           {"kvp1546.dll", "curves are missing"}}) {
+        dir.Write("plain/kvprop.par", Format("[kvhata]\nId=1\nDll=%s\n", library));
+        EXPECT_THAT(RunProcess({program, WriteTasks("", Task(1))}, {"/"}).Errors, HasSubstr(message));
+        EXPECT_EQ(ReadFile(Output(1)), "old");
+    }
+}
+
+TEST_F(Kvprop, ReportsAResultThatCannotBeWritten)
+{
+    const FileSizeLimit limit(4000);
+    const ProcessResult run = Run("", Task(1));
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_THAT(run.Errors, HasSubstr("[1].kvo"));
+}
+
+TEST_F(Kvprop, StopsInTheSecondOfThreeTasksOnAnInterrupt)
+{
+    // The plain line-of-sight model takes seconds over this map, which leaves time for the signal.
+    WriteTestMap(dir / "map", TestMapHeader(1200, 1200),
+                 [](int col, int row) { return col == 10 || row == 10 ? TestNoData : 100; });
+    const std::string tasks = Task(1, "X=600500\nY=400500") + Task(2, "METHOD=KVSIGHT") + Task(3);
+    Process calculator({InstallPlainCalculator(dir), WriteTasks("Tasks=3\nMAXRANGE=0", tasks)});
+    ASSERT_TRUE(WaitUntil([&] { return FileExists(Output(2)); }));
+    calculator.Signal(SIGINT);
+
+    EXPECT_EQ(calculator.Wait().ExitCode, 2);
+    EXPECT_NE(Result(1).At(2, 2), NoValue);
+    EXPECT_EQ(Result(2).At(100, 130), NoValue);
+    EXPECT_FALSE(FileExists(Output(3)));
+}
+
+TEST_F(Kvprop, AnswersForASinglePath)
+{
+    const auto answer = [&](int mode, const std::string& data) {
+        Run(Format("Profile=%d\nF=450", mode),
+            "[Data]\n" + data + "\nStep=25\nH1=30\nH2=10\nMETHOD=kvhata\nprofile=\n123.5\n100\n");
+        return ReadFile(dir / "task file.dat").value();
+    };
+    // Egli over 1 km: 40 dBm - (85.9 - 20 log 300 + 20 log 450) dB + 130.28 dB = 80.86 dB(uV/m).
+    EXPECT_EQ(answer(1, "Points=40"), "[Resp]\nField=80\n\n");
+    EXPECT_EQ(answer(1, "Points=41"), "[Resp]\nField=84\n\n");
+    EXPECT_EQ(answer(2, "Points=3"), "3\n25\n123.5\t0\t127\n100\t0\t117\n0\t0\t111\n");
+    for (const char* refused : {"Points=0", "Points=2000000000", "Points=3\nStep=40000", "Points=3\nH1=0"})
+        EXPECT_THAT(answer(1, refused), HasSubstr("[Data]")) << refused;
+}
+
+TEST_F(Kvprop, TakesItsArgumentsAsOnePath)
+{
+    const std::string path = WriteTasks("", Task(1));
+    std::vector<std::string> arguments{StagedLib("kvprop")};
+    for (const std::string_view word : Tokenize(path, " "))
+        arguments.emplace_back(word);
+    EXPECT_EQ(RunProcess(arguments, {.Environment = {{"QT_QPA_PLATFORM", "offscreen"}}}).ExitCode, 0);
+    EXPECT_EQ(Result().Header.cols, 200);
+}
+
+TEST(CalculatorDialect, MatchesKeysByPrefixInTheLastSectionThatHasThem)
+{
+    const TempDir dir;
+    const std::string longValue(5000, 'x');
+    const TConfig file(
+        dir.Write("a.dat", "Early=1\n[A]\r\nFreq=1\r\nF=2\nHb =  30\nBare\nText=  two  \n[broken\nLost=1\n"
+                           "x [a] y\nHb=40.5\nLong=" +
+                               longValue));
+    EXPECT_EQ(file.GetFloat("a", "f", 0), 1);
+    EXPECT_EQ(file.GetInt("A", "Hb", 0), 40);
+    EXPECT_EQ(file.GetString("A", "Text"), "two  ");
+    EXPECT_EQ(file.GetString("A", "Long"), longValue);
+    for (const char* key : {"Early", "Bare", "Lost"})
+        EXPECT_EQ(file.GetInt("A", key, 7), 7) << key;
+}
+
+} // namespace
+} // namespace kv::test
