@@ -28,7 +28,7 @@ bool Guarded(Work&& work)
 template <class Sender, class Owner, class... Args, class Receiver, class Handler>
 void Connect(const Sender* sender, void (Owner::*signal)(Args...), Receiver* receiver, Handler handler)
 {
-    QObject::connect(sender, signal, receiver, [receiver, handler]([[maybe_unused]] const auto&... args) {
+    QObject::connect(sender, signal, receiver, [=]([[maybe_unused]] const auto&... args) {
         Guarded([&] {
             if constexpr (!std::is_member_function_pointer_v<Handler>) {
                 if constexpr (std::is_invocable_v<const Handler&>)

@@ -49,6 +49,7 @@ TEST_F(ProjectDialogs, ANewProjectNeedsFiveEntries)
         EXPECT_FALSE(OkIsEnabled(dialog)) << name;
         Enter(dialog, name, text);
     }
+    EXPECT_EQ(Find<QWidget>(dialog, "bbUser").nextInFocusChain()->objectName(), "bOK");
     Click(dialog, "cbPortable");
     Watchdog.ExpectFile("own");
     Click(dialog, "bbUser");
