@@ -26,10 +26,12 @@ QString ExtensionOf(const QString& nameFilter)
     return start < 0 ? QString() : nameFilter.mid(start + 3).chopped(1);
 }
 
-std::optional<fs::path> Ask(QWidget* parent, const FileQuestion& question, QFileDialog::AcceptMode mode)
+std::optional<fs::path> Ask(QWidget* parent, const FileQuestion& question, QFileDialog::AcceptMode mode,
+                            QFileDialog::Options options = {})
 {
     QFileDialog dialog(parent, question.Title, PathToQString(ResolvePath(question.Folder)));
     dialog.setObjectName(question.Name);
+    dialog.setOptions(options);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilters(NameFilters(question.Filter));
@@ -54,6 +56,11 @@ std::optional<fs::path> AskOpenFile(QWidget* parent, const FileQuestion& questio
 std::optional<fs::path> AskSaveFile(QWidget* parent, const FileQuestion& question)
 {
     return Ask(parent, question, QFileDialog::AcceptSave);
+}
+
+std::optional<fs::path> AskAppendFile(QWidget* parent, const FileQuestion& question)
+{
+    return Ask(parent, question, QFileDialog::AcceptSave, QFileDialog::DontConfirmOverwrite);
 }
 
 } // namespace kv

@@ -25,4 +25,7 @@ std::optional<fs::path> AskOpenFile(QWidget* parent, const FileQuestion& questio
 /// A file to write. The user has agreed to replacing one that exists.
 std::optional<fs::path> AskSaveFile(QWidget* parent, const FileQuestion& question);
 
+/// A file to add to. Nothing is asked about one that exists.
+std::optional<fs::path> AskAppendFile(QWidget* parent, const FileQuestion& question);
+
 } // namespace kv

@@ -122,10 +122,10 @@ Field FieldOf(const std::vector<Entry>& list, std::string_view name, Field Entry
 }
 
 template <class Entry>
-void DeleteEntry(std::vector<Entry>& list, std::string_view name)
+void DeleteEntry(std::vector<Entry>& list, std::size_t position)
 {
-    if (const auto entry = FindEntry(list, name); entry != list.end())
-        list.erase(entry);
+    if (position < list.size())
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(position));
 }
 
 } // namespace
@@ -187,21 +187,20 @@ void AddModel(Environment& env, TPropagationModel model)
     env.ModelList.push_back(std::move(model));
 }
 
-void UpdateModel(Environment& env, std::string_view oldName, TPropagationModel model)
+void UpdateModel(Environment& env, std::size_t position, TPropagationModel model)
 {
     RequireStorable(env, model);
-    if (const auto entry = FindEntry(env.ModelList, oldName); entry != env.ModelList.end())
-        *entry = std::move(model);
+    env.ModelList.at(position) = std::move(model);
 }
 
-void DeleteMap(Environment& env, std::string_view name)
+void DeleteMap(Environment& env, std::size_t position)
 {
-    DeleteEntry(env.MapList, name);
+    DeleteEntry(env.MapList, position);
 }
 
-void DeleteModel(Environment& env, std::string_view name)
+void DeleteModel(Environment& env, std::size_t position)
 {
-    DeleteEntry(env.ModelList, name);
+    DeleteEntry(env.ModelList, position);
 }
 
 fs::path GetMapPath(const Environment& env, std::string_view name)

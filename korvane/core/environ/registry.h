@@ -45,10 +45,11 @@ void RequireStorable(const Environment& env, const TPropagationModel& model);
 void RequireStorable(const Environment& env, const TExtTool& tool);
 void AddMap(Environment& env, TMap map);
 void AddModel(Environment& env, TPropagationModel model);
-void UpdateModel(Environment& env, std::string_view oldName, TPropagationModel model);
+void UpdateModel(Environment& env, std::size_t position, TPropagationModel model);
 
-void DeleteMap(Environment& env, std::string_view name);
-void DeleteModel(Environment& env, std::string_view name);
+/// By position in the list, which tells namesakes apart.
+void DeleteMap(Environment& env, std::size_t position);
+void DeleteModel(Environment& env, std::size_t position);
 
 /// Empty when there is no such entry.
 fs::path GetMapPath(const Environment& env, std::string_view name);

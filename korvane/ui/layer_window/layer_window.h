@@ -4,7 +4,12 @@
 
 #include <QWidget>
 
+class QTreeWidget;
+class QTreeWidgetItem;
+
 namespace kv {
+
+class ObjectDialog;
 
 /// The tree of the map's layers. It is the content of the dock "Map Layers".
 class TMapLayerWnd : public QWidget {
@@ -25,6 +30,22 @@ signals:
 
     /// That pixel of the map should come into view.
     void ScrollRequested(kv::ScreenPoint pixel);
+
+private:
+    void AddNode(const LayerNode& node, QTreeWidgetItem* parent);
+
+    /// Null for any item but a layer of the map.
+    TMapLayer* LayerOf(const QTreeWidgetItem* item) const;
+    void ToggleLayer(const QTreeWidgetItem* item);
+    void pmMapPopup();
+    void miEditLyrClick();
+    void EditPoints(TMapLayer& layer, const QString& caption);
+    void EditPolylines(TMapLayer& layer, const QString& caption);
+    void Follow(const ObjectDialog& dialog);
+
+    Context context_;
+    QTreeWidget* tvLayers;
+    QAction* miEditLyr;
 };
 
 } // namespace kv

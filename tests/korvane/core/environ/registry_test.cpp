@@ -22,7 +22,7 @@ TEST_F(Registry, ReadsMapsAndLooksThemUpInAnyCase)
     EXPECT_EQ(GetMapPath(Env, "HILLS"), Dir / "Maps/h/a.map");
     EXPECT_EQ(GetMapPath(Env, "Share"), "/d$/a.map");
     EXPECT_EQ(FindMapNameByPath(Env, Dir / "maps/H/A.MAP"), "Hills");
-    DeleteMap(Env, "hills");
+    DeleteMap(Env, 0);
     EXPECT_EQ(GetMapPath(Env, "Hills"), "/second");
 
     RemoveFile(Dir / "maps.inf");
@@ -35,8 +35,8 @@ TEST_F(Registry, ModelsSurviveARoundTripEvenWithoutAnExecutable)
     Dir.Write("model.inf", "short=a,b\nold=$(KORVANE)\\kvprop,,$(KORVANE)\\a.dll,3x\ngone=a,b,1\n");
     LoadModelRegistry(Env);
     EXPECT_EQ(GetModelIndex(Env, "old"), 3);
-    UpdateModel(Env, "OLD", {"new", GetModelExe(Env, "old"), GetModelLib(Env, "old"), 4});
-    DeleteModel(Env, "gone");
+    UpdateModel(Env, 0, {"new", GetModelExe(Env, "old"), GetModelLib(Env, "old"), 4});
+    DeleteModel(Env, 1);
     AddModel(Env, {"\xAF\xF3\xB3w", "", "/d$/b.so", -7});
     SaveModelRegistry(Env);
     EXPECT_EQ(ReadFile(Dir / "model.inf"),
@@ -67,7 +67,7 @@ TEST_F(Registry, RefusesSeparatorsUnlessAMacroHidesThem)
     AddModel(Env, {"m", "", Env.InstallDir / "m.so", 1});
     EXPECT_THROW(AddMap(Env, {"a=b", "/a.map"}), Error);
     EXPECT_THROW(AddMap(Env, {"a", ""}), Error);
-    EXPECT_THROW(UpdateModel(Env, "m", {"m", "", "/a,b.so", 2}), Error);
+    EXPECT_THROW(UpdateModel(Env, 0, {"m", "", "/a,b.so", 2}), Error);
     EXPECT_THROW(RequireStorable(Env, TExtTool{"t", "tool --size=3"}), Error);
     EXPECT_TRUE(Env.MapList.empty());
     EXPECT_EQ(GetModelIndex(Env, "m"), 1);
