@@ -12,6 +12,17 @@ namespace {
 
 constexpr int ObjectIndexRole = Qt::UserRole;
 
+/// Sorts by the user's alphabet rather than by character codes.
+class Entry : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+
+    bool operator<(const QListWidgetItem& other) const override
+    {
+        return text().toLower().localeAwareCompare(other.text().toLower()) < 0;
+    }
+};
+
 } // namespace
 
 ObjectDialog::ObjectDialog(const Context& context, TMapLayer& layer, QWidget* parent)
@@ -48,7 +59,7 @@ std::optional<std::size_t> ObjectDialog::SelectedObject() const
 
 void ObjectDialog::AddEntry(const QString& text)
 {
-    auto* item = new QListWidgetItem(text);
+    auto* item = new Entry(text);
     item->setData(ObjectIndexRole, lbObject->count());
     lbObject->addItem(item);
 }

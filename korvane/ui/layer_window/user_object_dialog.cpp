@@ -24,6 +24,9 @@ constexpr int LargestSize = 16;
 constexpr int FullTurn = 360;
 constexpr int TenthsPerDegree = 10;
 
+/// Gives blank fields their hemisphere letters.
+constexpr GeoPoint NorthEast{1, 1};
+
 } // namespace
 
 TUserObjectDlg::TUserObjectDlg(const Context& context, TMapLayer& layer, QWidget* parent)
@@ -131,7 +134,7 @@ void TUserObjectDlg::ShowObject(const UserObject& object)
 
 void TUserObjectDlg::ShowPosition(const std::optional<GeoPoint>& position)
 {
-    const GeoPoint shown = position.value_or(GeoPoint{});
+    const GeoPoint shown = position.value_or(NorthEast);
     ShowGeoText(meLon, ToQString(FormatLongitude(static_cast<float>(shown.Longitude))));
     ShowGeoText(meLat, ToQString(FormatLatitude(static_cast<float>(shown.Latitude))));
     if (!position) {
