@@ -3,6 +3,7 @@
 #include "korvane/core/common/geo_text.h"
 #include "korvane/core/common/list_text.h"
 #include "korvane/core/maps/transforms.h"
+#include "korvane/core/project/project_commands.h"
 #include "platform/error.h"
 #include "tools/demo/demo_files.h"
 #include "tools/demo/terrain.h"
@@ -75,25 +76,6 @@ TBaseStation MakeStation(const StationPlan& plan, const Heights& ground, const L
     return station;
 }
 
-/// The classes that a new project is offered.
-void AddReceiverClasses(TProject& project, const Environment& env)
-{
-    TReceiver& mobile = project.NewReceiverClass("Mobile", 2.5, 3);
-    mobile.P = 10;
-
-    TReceiver& portable = project.NewReceiverClass("Portable", 1.5, -3);
-    portable.P = 3;
-
-    TReceiver& interference = project.NewReceiverClass("Interference", 10, 0);
-    interference.Prob = 10;
-    interference.P_min = interference.PowerFromField(project, BandMinFieldStrength(project));
-    interference.Method = env.DefIfModel;
-
-    TReceiver& sight = project.NewReceiverClass(std::string(LineOfSightMethod), 2.5, 0);
-    sight.Method = LineOfSightMethod;
-    sight.UpdateLineOfSightFlag();
-}
-
 void AddLandmarks(TProject& project, const LoadedMap& map)
 {
     project.ReloadUserObjects();
@@ -125,7 +107,7 @@ void WriteProject(const Country& country, const Environment& env)
         throw Error("Cannot open " + project.Map.string());
     for (const StationPlan& plan : Stations)
         project.Bases.push_back(std::make_unique<TBaseStation>(MakeStation(plan, country.Ground, map)));
-    AddReceiverClasses(project, env);
+    AddStandardClasses(project, {}, env);
     AddLandmarks(project, map);
 
     // The project of an earlier build would be kept as a backup, and its user objects taken over.

@@ -14,25 +14,6 @@ void WarnWithoutCoordinates(const LoadedMap& map, UserInterface& ui)
         ui.ShowMessage(MessageKind::Warning, NoCoordinatesMessage(map));
 }
 
-void AddStandardClasses(TProject& project, const NewProjectChoice& choice, const Environment& env)
-{
-    if (choice.Mobile)
-        project.NewReceiverClass("Mobile", 2.5F, 3).P = 10;
-    if (choice.Portable)
-        project.NewReceiverClass("Portable", 1.5F, -3).P = 3;
-    if (choice.Interference) {
-        TReceiver& receiver = project.NewReceiverClass("Interference", 10, 0);
-        receiver.Prob = 10;
-        receiver.P_min = receiver.PowerFromField(project, BandMinFieldStrength(project));
-        receiver.Method = env.DefIfModel;
-    }
-    if (choice.LineOfSight)
-        project.NewReceiverClass(std::string(LineOfSightMethod), 2.5F, 0).Method = LineOfSightMethod;
-
-    for (const auto& receiver : project.Receivers)
-        receiver->UpdateLineOfSightFlag();
-}
-
 template <class Build>
 void ReplaceProject(const Context& context, Build build)
 {
@@ -53,6 +34,25 @@ void CloseMap(const Context& context)
 }
 
 } // namespace
+
+void AddStandardClasses(TProject& project, const NewProjectChoice& choice, const Environment& env)
+{
+    if (choice.Mobile)
+        project.NewReceiverClass("Mobile", 2.5F, 3).P = 10;
+    if (choice.Portable)
+        project.NewReceiverClass("Portable", 1.5F, -3).P = 3;
+    if (choice.Interference) {
+        TReceiver& receiver = project.NewReceiverClass("Interference", 10, 0);
+        receiver.Prob = 10;
+        receiver.P_min = receiver.PowerFromField(project, BandMinFieldStrength(project));
+        receiver.Method = env.DefIfModel;
+    }
+    if (choice.LineOfSight)
+        project.NewReceiverClass(std::string(LineOfSightMethod), 2.5F, 0).Method = LineOfSightMethod;
+
+    for (const auto& receiver : project.Receivers)
+        receiver->UpdateLineOfSightFlag();
+}
 
 void CloseProject(const Context& context)
 {

@@ -21,6 +21,9 @@ struct NewProjectChoice {
     bool LineOfSight = true;
 };
 
+/// Appends those of the four standard receiver classes that were chosen.
+void AddStandardClasses(TProject& project, const NewProjectChoice& choice, const Environment& env);
+
 /// Leaves no project, no map and nothing shown. Nothing is saved.
 void CloseProject(const Context& context);
 

@@ -15,14 +15,10 @@
 
 namespace kv::test {
 
-/// The project window over the demo, and the hands of its user.
-struct ProjectWindowFixture : testing::Test, TestInstallation {
-    ProjectWindowFixture()
-    {
-        Window.RebuildTree();
-        Window.resize(1000, 500);
-        Activate(Window);
-    }
+/// Gives a fixture whose Window holds a project window the hands of its user.
+template <class Fixture>
+struct ProjectWindowHands : Fixture {
+    using Fixture::Window;
 
     QTreeWidgetItem* Node(const QString& caption) const
     {
@@ -101,6 +97,11 @@ struct ProjectWindowFixture : testing::Test, TestInstallation {
         QTest::keyClick(list.view(), Qt::Key_Return);
     }
 
+    QTreeWidget& Tree = Find<QTreeWidget>(Window, "tvProject");
+    QTableWidget& Editor = Find<QTableWidget>(Window, "vleProperties");
+};
+
+struct DemoProjectWindow : testing::Test, TestInstallation {
     std::string Saved() const { return ReadFile(Project.FileName).value_or(""); }
     bool WasSaved() const { return FileExists(Project.FileName.string() + ".bak"); }
 
@@ -109,8 +110,16 @@ struct ProjectWindowFixture : testing::Test, TestInstallation {
     TBaseStation& Kopiec = *Project.Bases.front();
     TReceiver& Mobile = *Project.Receivers.front();
     TProjectWnd Window{State(), Ui};
-    QTreeWidget& Tree = Find<QTreeWidget>(Window, "tvProject");
-    QTableWidget& Editor = Find<QTableWidget>(Window, "vleProperties");
+};
+
+/// The project window over the demo.
+struct ProjectWindowFixture : ProjectWindowHands<DemoProjectWindow> {
+    ProjectWindowFixture()
+    {
+        Window.RebuildTree();
+        Window.resize(1000, 500);
+        Activate(Window);
+    }
 };
 
 } // namespace kv::test

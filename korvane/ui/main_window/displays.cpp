@@ -1,0 +1,91 @@
+#include "korvane/ui/main_window/displays.h"
+
+#include "korvane/core/maps/grids.h"
+#include "korvane/core/results/display.h"
+#include "korvane/ui/dialogs/select_results_dialog.h"
+#include "korvane/ui/legend/legend_window.h"
+#include "korvane/ui/map_view/map_view.h"
+#include "widgets/handlers.h"
+
+namespace kv {
+
+Displays::Displays(const Context& context, UserInterface& ui, TMapView& mapView, TLegendWnd& legend,
+                   TSelectResDlg& chooser)
+    : context_(context), ui_(ui), mapView_(mapView), legend_(legend), chooser_(chooser)
+{
+}
+
+void Displays::ShowElevation()
+{
+    if (context_.Work.ViewMode == TViewMode::Elevation)
+        return;
+    context_.Work.DisplayRaster = LoadElevationPreview(context_.Map);
+    context_.Work.ViewMode = TViewMode::Elevation;
+    Refresh();
+}
+
+void Displays::ShowResults(TViewMode mode)
+{
+    if (context_.Work.ViewMode == mode)
+        return;
+    if (chooser_.ReceiverIndex != context_.Work.ViewSettings.CurrentReceiverIndex)
+        OfferCurrentReceiver();
+    if (chooser_.exec() != QDialog::Accepted)
+        return;
+    if (mode != TViewMode::BestServer || chooser_.CheckedBases().size() >= 2)
+        Build(mode);
+}
+
+void Displays::SelectResults()
+{
+    if (chooser_.exec() == QDialog::Accepted)
+        RebuildResults();
+}
+
+void Displays::FollowReceiver()
+{
+    Workspace& work = context_.Work;
+    if (!ShowsResults(work.ViewMode))
+        return;
+    OfferCurrentReceiver();
+    if (chooser_.exec() == QDialog::Accepted && Guarded([this] { RebuildResults(); }))
+        return;
+
+    // The results of the previous class must not stay under the new one's name, even if the elevation fails too.
+    work.ViewMode = TViewMode::None;
+    work.DisplayRaster.reset();
+    Refresh();
+    ShowElevation();
+}
+
+void Displays::RebuildResults()
+{
+    const TViewMode mode = context_.Work.ViewMode;
+    if (!ShowsResults(mode))
+        return;
+    // Clearances are no field strengths.
+    const TReceiver* receiver = context_.Work.CurrentReceiver();
+    Build(mode == TViewMode::Field && receiver && receiver->LineOfSight ? TViewMode::Coverage : mode);
+}
+
+void Displays::Refresh()
+{
+    UpdateClassLimits(context_.Work);
+    mapView_.RebuildMapBitmap();
+    legend_.SetMode(context_.Work.ViewMode);
+}
+
+void Displays::OfferCurrentReceiver()
+{
+    chooser_.ReceiverIndex = context_.Work.ViewSettings.CurrentReceiverIndex;
+    chooser_.FillBases();
+}
+
+void Displays::Build(TViewMode mode)
+{
+    context_.Work.DisplayRaster = BuildResultRaster(context_, mode, chooser_.CheckedBases(), ui_);
+    context_.Work.ViewMode = mode;
+    Refresh();
+}
+
+} // namespace kv

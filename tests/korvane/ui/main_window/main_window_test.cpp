@@ -1,0 +1,342 @@
+#include "korvane/core/maps/transforms.h"
+#include "korvane/core/results/palettes.h"
+#include "korvane/ui/main_window/main_window.h"
+#include "korvane/ui/map_view/map_view.h"
+#include "tests/calculator/task_runs.h"
+#include "tests/korvane/ui/project_window/project_window_fixture.h"
+#include "widgets/qt_text.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+
+namespace kv::test {
+namespace {
+
+using testing::HasSubstr;
+
+struct RunningProgram : testing::Test, TestInstallation {
+    Dialogs Watchdog;
+    TMain Window{State()};
+};
+
+struct MainWindow : ProjectWindowHands<RunningProgram> {
+    MainWindow()
+    {
+        Window.resize(1366, 900);
+        Window.resizeDocks({&Find<QDockWidget>(Window, "pProject")}, {380}, Qt::Vertical);
+        Activate(Window);
+    }
+
+    void Open(const fs::path& path)
+    {
+        Watchdog.ExpectFile(path);
+        Press(Window, "Ctrl+O");
+    }
+
+    void OpenDemoFile() { Open(Dir / "Projects/Demo.kvp"); }
+    TProject& Project() const { return *Work.ActiveProject; }
+    std::string Saved() const { return ReadFile(Project().FileName).value_or(""); }
+    QAction& Action(const char* name) const { return Find<QAction>(Window, name); }
+    QString Text(const char* label) const { return Find<QLabel>(Window, label).text(); }
+
+    QString Available() const
+    {
+        QStringList names;
+        for (const char* name : {"actElevation", "actField", "actCoverage", "actDomination", "actRunCalculations",
+                                 "actPrjDelStation", "actPrjDelRx", "actSelResults"}) {
+            if (Action(name).isEnabled())
+                names << name + 3;
+        }
+        return names.join(' ');
+    }
+
+    /// Runs the real calculator for all stations and classes.
+    void RunCalculations()
+    {
+        ClickNode("Base stations");
+        Watchdog.Expect("CalculateDlg", [](QWidget& dialog) {
+            Enter(dialog, "edRange", "12");
+            Click(dialog, "bOK");
+        });
+        Press(Window, "F9");
+        ASSERT_TRUE(WaitUntil([this] {
+            try {
+                return !ReadFieldResult(Project().Bases.back()->Fields.back().File).Cells.empty();
+            } catch (const std::runtime_error&) {
+                return false;
+            }
+        }));
+    }
+
+    void ShowResults(const char* shortcut)
+    {
+        Watchdog.ExpectAndClick("SelectResDlg", "bOK");
+        Press(Window, shortcut);
+    }
+
+    void ChooseReceiver(int index) const { Find<QMenu>(Window, "miReceiver").actions().at(index)->trigger(); }
+
+    QPoint InView(QPoint pixel) const
+    {
+        return pixel - QPoint(View.horizontalScrollBar()->value(), View.verticalScrollBar()->value());
+    }
+
+    QPoint Reveal(QPoint pixel) const
+    {
+        View.ScrollToPoint({pixel.x(), pixel.y()});
+        return InView(pixel);
+    }
+
+    RgbColour ColourAt(QPoint pixel) const
+    {
+        const QPoint point = Reveal(pixel);
+        return View.viewport()->grab().toImage().pixel(point) & 0xFFFFFF;
+    }
+
+    void ChooseInPopup(QPoint pixel, const char* item) const
+    {
+        const QPoint point = Reveal(pixel);
+        QTest::mouseMove(View.viewport(), point);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, point, View.viewport()->mapToGlobal(point));
+        QApplication::sendEvent(View.viewport(), &request);
+        auto& popup = Find<QMenu>(Window, "pmMap");
+        ASSERT_TRUE(popup.isVisible());
+        QTest::mouseClick(&popup, Qt::LeftButton, {}, popup.actionGeometry(&Action(item)).center());
+    }
+
+    /// A project on a plain of 400 x 300 cells with a wall 900 m high, in columns 140 to 143.
+    void CreateProjectOnAPlain()
+    {
+        WriteTestMap(
+            Dir / "Maps/plain", TestMapHeader(400, 300),
+            [](int col, int) { return col >= 140 && col < 144 ? 1000 : 100; }, [](int, int) { return 0; });
+        Dir.Write("Maps/plain.map", R"(<Map Name="Plain"><Layer Name="Heights" Type="0" FilePath="plain.elv"/>
+                                       <Layer Name="Clutter" Type="20" FilePath="plain.ras"/></Map>)");
+        Dir.Write("maps.inf", "Plain=$(MAPS)/plain.map\n");
+        Watchdog.Expect("NewProjectDlg", [this](QWidget& dialog) {
+            Enter(dialog, "edPrjName", "Łąka");
+            Enter(dialog, "edFreq", "450");
+            Find<QComboBox>(dialog, "cbPropModel").setCurrentIndex(0);
+            Enter(dialog, "edFileName", PathToQString(Dir / "Projects/new.kvp"));
+            Click(dialog, "bOK");
+        });
+        Press(Window, "Ctrl+N");
+    }
+
+    void PlaceStation(QPoint pixel, const QString& name)
+    {
+        ChooseInPopup(pixel, "miAddBase");
+        EXPECT_THAT(Saved(), HasSubstr("New base"));
+        Edit("Name", name);
+        Edit("Antenna height", "60");
+        Pick("Antenna type", "Omni");
+    }
+
+    TMapView& View = Find<TMapView>(Window, "sbMap");
+};
+
+TEST_F(MainWindow, LeadsFromANewProjectToEveryDisplay)
+{
+    EXPECT_EQ(Available(), "");
+    CreateProjectOnAPlain();
+    ASSERT_TRUE(Work.ActiveProject);
+    EXPECT_EQ(Available(), "Elevation");
+    EXPECT_EQ(Text("lDescr"), "H [m]");
+    EXPECT_EQ(ColourAt({30, 30}), ElevationPalette(Env)[15]);
+    EXPECT_EQ(ColourAt({141, 30}), ElevationPalette(Env)[0]);
+
+    PlaceStation({110, 160}, "West");
+    EXPECT_EQ(Available(), "Elevation Field Coverage RunCalculations PrjDelStation");
+    PlaceStation({280, 160}, "East");
+    EXPECT_THAT(Saved(), HasSubstr("<Project Name=\"\xA3\xB9ka\" Map=\"$(MAPS)/plain.map\" F=\"450.0\">"));
+    EXPECT_THAT(Saved(), HasSubstr("E=\"100.0\"></Location>\r\n    <BSParams H=\"60.0\""));
+    RunCalculations();
+
+    const QPoint nearWest(110, 175);
+    const QPoint behindTheWall(147, 160);
+    ShowResults("Ctrl+F");
+    EXPECT_EQ(Text("lDescr"), "E [dBuV/m]");
+    EXPECT_EQ(Work.ClassLimits, (TClassLimits{39, 35, 31, 27})) << "-100 dBm at 3 dBi and 450 MHz is 27.3 dB(uV/m)";
+    EXPECT_EQ(ColourAt(nearWest), FieldPalette[0]);
+    EXPECT_EQ(ColourAt(behindTheWall), FieldPalette[4]);
+    EXPECT_EQ(ColourAt({20, 20}), NoDataColour);
+
+    ShowResults("Ctrl+C");
+    EXPECT_EQ(Text("lDescr"), "P [dBm]");
+    EXPECT_EQ(ColourAt(nearWest), CoveragePalette[0]);
+
+    ShowResults("Ctrl+D");
+    EXPECT_EQ(Text("lDescr"), "BS");
+    EXPECT_EQ(ColourAt(nearWest), DominationPalette[0]);
+    EXPECT_EQ(ColourAt({280, 175}), DominationPalette[1]);
+    EXPECT_EQ(ColourAt(behindTheWall), DominationPalette[NoServer]);
+
+    ShowResults("Ctrl+F");
+    Watchdog.ExpectAndClick("SelectResDlg", "bOK");
+    ChooseReceiver(3);
+    EXPECT_EQ(Text("lDescr"), "C [%]");
+    EXPECT_EQ(Text("sbReceiverName"), "KVSIGHT");
+    EXPECT_EQ(Available(), "Elevation Coverage Domination RunCalculations SelResults");
+    EXPECT_TRUE(Action("actCoverage").isChecked());
+    EXPECT_EQ(ColourAt(behindTheWall), CoveragePalette[4]);
+    EXPECT_EQ(ColourAt({140, 160}), CoveragePalette[0]) << "the edge of the wall is in plain sight";
+    EXPECT_THAT(Saved(), HasSubstr("<Receiver>3</Receiver>"));
+}
+
+TEST_F(MainWindow, KeepsTheDisplayWhenItsDialogIsCancelledOrAnAntennaIsMissing)
+{
+    OpenDemoFile();
+    RunCalculations();
+    Watchdog.ExpectAndClick("SelectResDlg", "Button2");
+    Press(Window, "Ctrl+F");
+    EXPECT_TRUE(Action("actElevation").isChecked());
+
+    RemoveFile(Dir / "Antennas/Yagi.ant");
+    Watchdog.ExpectAndClick("SelectResDlg", "bOK");
+    Watchdog.ExpectMessage("Cannot open antenna file");
+    Press(Window, "Ctrl+F");
+    EXPECT_EQ(Work.ViewMode, TViewMode::Elevation);
+    EXPECT_TRUE(Action("actElevation").isChecked());
+}
+
+TEST_F(MainWindow, KeepsTheCurrentClassWhenAnotherIsRemoved)
+{
+    OpenDemoFile();
+    RunCalculations();
+    ChooseReceiver(1);
+    ShowResults("Ctrl+C");
+    const auto remove = [this](const QString& name) {
+        ClickNode(name);
+        Action("actPrjDelRx").trigger();
+    };
+    Watchdog.ExpectMessage("remove the receiver definition", QMessageBox::Yes);
+    remove("Mobile");
+    EXPECT_EQ(Text("sbReceiverName"), "Portable");
+    EXPECT_EQ(Work.ViewMode, TViewMode::Coverage);
+
+    Watchdog.ExpectMessage("remove the receiver definition", QMessageBox::Yes);
+    Watchdog.ExpectAndClick("SelectResDlg", "Button2");
+    remove("Portable");
+    EXPECT_EQ(Text("sbReceiverName"), "Interference");
+    EXPECT_EQ(Work.ViewMode, TViewMode::Elevation);
+}
+
+TEST_F(MainWindow, HoldsAnInvalidStationUntilItIsRemoved)
+{
+    OpenDemoFile();
+    Action("actPrjAddStation").trigger();
+    Watchdog.ExpectMessage("Antenna not selected");
+    ClickNode("Kopiec");
+    EXPECT_EQ(Selection(), "New base");
+
+    Watchdog.ExpectMessage("remove the base station", QMessageBox::Yes);
+    Action("actPrjDelStation").trigger();
+    EXPECT_THAT(Saved(), Not(HasSubstr("New base")));
+}
+
+TEST_F(MainWindow, ShowsAFailedSaveAndKeepsTheEdit)
+{
+    OpenDemoFile();
+    const std::string before = Saved();
+    const FileSizeLimit fullDisk(100);
+    Watchdog.ExpectMessage("Demo.kvp");
+    Action("actPrjAddRx").trigger();
+    EXPECT_EQ(Selection(), "New receiver");
+    EXPECT_EQ(Saved(), before);
+}
+
+TEST_F(MainWindow, HasNoProjectAfterAFailedOpen)
+{
+    OpenDemoFile();
+    Watchdog.ExpectFile(Dir.Write("cut.kvp", Saved().substr(0, 500)));
+    Watchdog.ExpectMessage("Cannot load project");
+    Press(Window, "Ctrl+O");
+    EXPECT_FALSE(Work.ActiveProject);
+    EXPECT_EQ(Available(), "");
+    EXPECT_EQ(Tree.topLevelItemCount(), 0);
+    EXPECT_EQ(Text("lDescr"), "");
+}
+
+TEST_F(MainWindow, OpensAProjectWhoseMapIsMissing)
+{
+    RemoveFile(Dir / "Maps/Demo.map");
+    Watchdog.ExpectFile(Dir / "Projects/Demo.kvp");
+    Watchdog.ExpectMessage("Map not found");
+    Press(Window, "Ctrl+O");
+    Press(Window, "Ctrl+E");
+    EXPECT_EQ(Selection(), "Project: Demo (invented)");
+    EXPECT_FALSE(Window.grab().isNull());
+}
+
+TEST_F(MainWindow, SavesADraggedPrintAreaAndTheZoom)
+{
+    CreateProjectOnAPlain();
+    QTest::mousePress(View.viewport(), Qt::LeftButton, {}, InView({4, 4}));
+    QTest::mouseMove(View.viewport(), InView({54, 104}));
+    QTest::mouseRelease(View.viewport(), Qt::LeftButton, {}, InView({54, 104}));
+    EXPECT_THAT(Saved(), HasSubstr(R"(<Area Org="50,0" Size="350,200">)"));
+
+    Press(Window, "F3");
+    Press(Window, "F3");
+    Press(Window, "Ctrl+Ins");
+    EXPECT_NEAR(QApplication::clipboard()->image().width(), 800, 1);
+    EXPECT_EQ(ReadIntSetting(Env, setting::Zoom, 0), 2);
+}
+
+TEST_F(MainWindow, GivesAPlacedObjectAFile)
+{
+    CreateProjectOnAPlain();
+    ChooseInPopup({200, 100}, "miPlaceObj");
+    TypeOn("Well");
+    Key(Qt::Key_Return);
+    EXPECT_THAT(ReadFile(Dir / "Projects/objects.usr").value_or(""), HasSubstr(",Well"));
+    EXPECT_THAT(Saved(), HasSubstr("objects.usr"));
+}
+
+TEST_F(MainWindow, ShowsTheProfileFromAStationToAClick)
+{
+    CreateProjectOnAPlain();
+    PlaceStation({110, 160}, "West");
+    ChooseInPopup({110, 160}, "miProfile");
+    QTest::mouseMove(View.viewport(), InView({210, 160}));
+    EXPECT_EQ(Text("sbDistance"), "10.0 km");
+    Watchdog.Expect("ProfileWnd", [this](QWidget& window) {
+        EXPECT_THAT(Text("lRecv").toStdString(), HasSubstr("2. Mobile"));
+        window.close();
+    });
+    QTest::mouseClick(View.viewport(), Qt::LeftButton, {}, InView({210, 160}));
+}
+
+TEST_F(MainWindow, LeavesAnOldExportWhenAStationHasNoAntenna)
+{
+    OpenDemoFile();
+    Watchdog.ExpectFile(Dir / "table");
+    Action("actExport").trigger();
+    const std::string table = ReadFile(Dir / "table.txt").value_or("");
+    EXPECT_THAT(table, HasSubstr("Kopiec\t50N43.17\t021E00.26"));
+
+    Action("actPrjAddStation").trigger();
+    Watchdog.ExpectFile(Dir / "table.txt");
+    Watchdog.ExpectMessage("already exists", QMessageBox::Yes);
+    Watchdog.ExpectMessage("Antenna name is empty");
+    Action("actExport").trigger();
+    EXPECT_EQ(ReadFile(Dir / "table.txt"), table);
+}
+
+TEST_F(MainWindow, StartsAnExternalToolWithoutAShell)
+{
+    Dir.Write("tools.inf", "Mark & go=touch \"$(KORVANE)/a;b c\"\n");
+    Watchdog.ExpectAndClick("OptionsDlg", "bOk");
+    Action("mOptions").trigger();
+    const QList<QAction*> items = Find<QMenu>(Window, "mTools").actions();
+    ASSERT_EQ(items.size(), 3);
+    items.back()->trigger();
+    EXPECT_TRUE(WaitUntil([this] { return FileExists(Dir / "a;b c"); }));
+}
+
+} // namespace
+} // namespace kv::test
