@@ -173,7 +173,7 @@ TEST_F(MainWindow, LeadsFromANewProjectToEveryDisplay)
     EXPECT_EQ(Text("lDescr"), "BS");
     EXPECT_EQ(ColourAt(nearWest), DominationPalette[0]);
     EXPECT_EQ(ColourAt({280, 175}), DominationPalette[1]);
-    EXPECT_EQ(ColourAt(behindTheWall), DominationPalette[NoServer]);
+    EXPECT_EQ(ColourAt(behindTheWall), NoDataColour) << "no station hears anything from there";
 
     ShowResults("Ctrl+F");
     Watchdog.ExpectAndClick("SelectResDlg", "bOK");
@@ -291,8 +291,9 @@ TEST_F(MainWindow, GivesAPlacedObjectAFile)
 {
     CreateProjectOnAPlain();
     ChooseInPopup({200, 100}, "miPlaceObj");
-    TypeOn("Well");
-    Key(Qt::Key_Return);
+    auto& editor = Find<QWidget>(Window, "edNewObject");
+    Type(editor, "Well");
+    QTest::keyClick(&editor, Qt::Key_Return);
     EXPECT_THAT(ReadFile(Dir / "Projects/objects.usr").value_or(""), HasSubstr(",Well"));
     EXPECT_THAT(Saved(), HasSubstr("objects.usr"));
 }
