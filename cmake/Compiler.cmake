@@ -34,3 +34,7 @@ if(KV_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
 endif()
+
+if(KV_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
