@@ -6,6 +6,7 @@
 #include "korvane/core/maps/transforms.h"
 #include "korvane/core/results/profile_file.h"
 #include "korvane/core/results/result_reader.h"
+#include "maplib/kvmaps.h"
 #include "platform/error.h"
 
 #include <array>
@@ -110,6 +111,31 @@ void ReadGrids(const Sandbox& box, std::string_view bytes)
     GeoToScreen(map, MapPointToGeo(map, from), 1);
 }
 
+/// The same two files as the calculator reads them.
+void ReadMapWindow(const Sandbox& box, std::string_view bytes)
+{
+    constexpr int Side = 8;
+    box.Dir.Write("Maps/input.elv", bytes);
+    box.Dir.Write("Maps/input.ras", bytes);
+    if (InitMap((box.Dir / "Maps/input").c_str(), 1) != 0)
+        throw Error("The map does not open.");
+
+    const MapHeader& header = *GetMapHeader();
+    for (const MapIdx corner : {MapIdx{-1, -1}, MapIdx{header.cols - 2, header.rows - 2}}) {
+        SetBounds(corner.ix, corner.iy, Side, Side);
+        LoadMaps(1);
+        const std::array cells{MapIdx{corner.ix + 1, corner.iy + 1}, corner};
+        std::array<float, cells.size()> heights{};
+        std::array<int, cells.size()> codes{};
+        GetMap(cells.data(), cells.size(), heights.data());
+        GetMapObjects(cells.data(), cells.size(), codes.data());
+        LOCATION position{};
+        GetMapPoint(corner.ix, corner.iy, &position);
+        GetHeight(header.X0 + header.dX, header.Y0 + header.dY);
+    }
+    CloseMap();
+}
+
 void ReadResult(const Sandbox& box, std::string_view bytes)
 {
     StoredSettings settings;
@@ -185,6 +211,7 @@ constexpr FileReader Readers[] = {
     {"polylines", ReadObjects<LayerType::Polylines>},
     {"points", ReadObjects<LayerType::Points>},
     {"grids", ReadGrids},
+    {"map_window", ReadMapWindow},
     {"result", ReadResult},
     {"ant", [](const Sandbox& box, std::string_view bytes) { ReadAntenna(box, "input.ant", bytes); }},
     {"msi", [](const Sandbox& box, std::string_view bytes) { ReadAntenna(box, "input.msi", bytes); }},
