@@ -76,6 +76,7 @@ FieldFileHeader HeaderOf(const PropagationTask& task, const MapHeader& map, int 
 std::vector<MapIdx> RadialTargets(const FieldFileHeader& window)
 {
     std::vector<MapIdx> targets;
+    targets.reserve(2 * (std::size_t{0} + window.cols + window.rows));
     for (int i = 0; i < window.cols - 1; ++i)
         targets.push_back({window.x0 + i, window.y0 + window.rows - 1});
     for (int i = window.rows - 1; i > 0; --i)

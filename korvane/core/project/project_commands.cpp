@@ -68,6 +68,7 @@ void OpenProject(const Context& context, const fs::path& path, UserInterface& ui
             work.ActiveProject = std::make_unique<TProject>(context.Env, work);
             work.ActiveProject->ImportOldProject(path, context.Map);
             ClampPrintArea(work.PrintArea, context.Map.LoadedMapHeader);
+            WarnWithoutCoordinates(context.Map, ui);
         } else {
             work.ActiveProject = std::make_unique<TProject>(context.Env, work, path);
             LoadProjectMap(context, ui);

@@ -168,7 +168,7 @@ void TMain::ConnectCommands()
     Bind(a.actAntenna, &TMain::actAntennaExecute);
     Bind(a.mOptions, &TMain::mOptionsClick);
     Bind(a.miToolERP, &TMain::miToolERPClick);
-    Bind(a.miQuickStart, &TMain::miQuickStartClick);
+    Bind(a.miQuickStart, [this] { miQuickStartClick(); });
     Bind(a.miAbout, [this] { TAboutDlg(this).exec(); });
     Bind(a.miExit, [this] { close(); });
 }

@@ -88,7 +88,7 @@ private:
     void mOptionsClick();
     void BuildToolsMenu();
     void miToolERPClick();
-    void miQuickStartClick();
+    void miQuickStartClick() const;
 
     TProject& Project() const { return *context_.Work.ActiveProject; }
 

@@ -145,7 +145,7 @@ void TMain::miToolERPClick()
     calculator.exec();
 }
 
-void TMain::miQuickStartClick()
+void TMain::miQuickStartClick() const
 {
     const fs::path page = ResolvePath(context_.Env.InstallDir / "QuickStart" / "index.html");
     QDesktopServices::openUrl(QUrl::fromLocalFile(PathToQString(page)));
