@@ -9,6 +9,7 @@
 #include "widgets/qt_text.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -35,9 +36,10 @@ TEST(KeyFilters, LetOnlyTheKeysOfANumberThrough)
 
 TEST(Handlers, ShowAnExceptionAndGoOn)
 {
-    struct Failing : QWidget {
-        void keyPressEvent(QKeyEvent* /*event*/) override { throw Error("From an event"); }
-    } window;
+    struct Failing : QObject {
+        void customEvent(QEvent* /*event*/) override { throw Error("From an event"); }
+    } failing;
+    QWidget window;
     auto* button = Make<QPushButton>("button", &window);
     Connect(button, &QPushButton::clicked, &window, [] { throw Error("From a <b>signal</b>"); });
     QAction* action = MakeAction(&window, {"action"});
@@ -48,7 +50,8 @@ TEST(Handlers, ShowAnExceptionAndGoOn)
     dialogs.ExpectMessage("From a <b>signal</b>");
     dialogs.ExpectMessage("From an event");
     Click(window, "button");
-    Type(window, "a");
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&failing, &event);
     action->setCheckable(true);
     action->trigger();
     EXPECT_TRUE(checked);
