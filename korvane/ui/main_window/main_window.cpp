@@ -8,6 +8,7 @@
 #include "korvane/ui/legend/legend_window.h"
 #include "korvane/ui/main_window/status_bar.h"
 #include "korvane/ui/map_view/map_view.h"
+#include "korvane/ui/print/print_options_dialog.h"
 #include "korvane/ui/profile/profile_window.h"
 #include "korvane/ui/project_window/project_window.h"
 #include "widgets/components.h"
@@ -35,7 +36,8 @@ TMain::TMain(const Context& context)
       ProjectWnd(new TProjectWnd(context, *this, this)), LegendWnd(new TLegendWnd(context, this)),
       MapLayerWnd(new TMapLayerWnd(context, this)), ProfileWnd(new TProfileWnd(context, this)),
       CalculateDlg(new TCalculateDlg(context.Work, this)), SelectResDlg(new TSelectResDlg(context, this)),
-      ProgrBox(new TProgrBox(this)), sbMain(new MainStatusBar(actions_.pmRecvType, this)),
+      ProgrBox(new TProgrBox(this)), PrintOptDlg(new TPrintOptDlg(context, this)),
+      sbMain(new MainStatusBar(actions_.pmRecvType, this)),
       displays_(context, *this, *mapView_, *LegendWnd, *SelectResDlg)
 {
     setObjectName("Main");
@@ -166,6 +168,8 @@ void TMain::ConnectCommands()
     Bind(a.actCopy, &TMain::actCopyExecute);
     Bind(a.actFixedProfile, &TMain::actFixedProfileExecute);
     Bind(a.actAntenna, &TMain::actAntennaExecute);
+    Bind(a.actPrint, &TMain::actPrintExecute);
+    Bind(a.miPrnSetup, [this] { PrintOptDlg->SetUpPrinter(this); });
     Bind(a.mOptions, &TMain::mOptionsClick);
     Bind(a.miToolERP, &TMain::miToolERPClick);
     Bind(a.miQuickStart, [this] { miQuickStartClick(); });

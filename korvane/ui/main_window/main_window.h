@@ -16,6 +16,7 @@ namespace kv {
 class MainStatusBar;
 class TCalculateDlg;
 class TMapLayerWnd;
+class TPrintOptDlg;
 class TProfileWnd;
 class TProgrBox;
 class TProjectWnd;
@@ -85,6 +86,7 @@ private:
     void actAntennaExecute();
     void ShowAntenna(TAntenna antenna);
     void actExportExecute();
+    void actPrintExecute();
     void mOptionsClick();
     void BuildToolsMenu();
     void miToolERPClick();
@@ -102,6 +104,7 @@ private:
     TCalculateDlg* CalculateDlg;
     TSelectResDlg* SelectResDlg;
     TProgrBox* ProgrBox;
+    TPrintOptDlg* PrintOptDlg;
     MainStatusBar* sbMain;
     QSlider* tbZoom = nullptr;
     QDockWidget* pProject = nullptr;

@@ -7,6 +7,7 @@
 #include "korvane/ui/dialogs/select_results_dialog.h"
 #include "korvane/ui/main_window/main_window.h"
 #include "korvane/ui/map_view/map_view.h"
+#include "korvane/ui/print/print_options_dialog.h"
 #include "korvane/ui/profile/fixed_link_dialog.h"
 #include "korvane/ui/profile/profile_window.h"
 #include "korvane/ui/project_window/project_window.h"
@@ -114,6 +115,11 @@ void TMain::actExportExecute()
         this, {"SaveExDlg", "Export project to file", "Text files (*.txt)|*.txt", "txt", Project().ActiveProjectDir()});
     if (path)
         WriteFile(*path, ExportProjectData(Project(), context_.Env));
+}
+
+void TMain::actPrintExecute()
+{
+    PrintOptDlg->Print(SelectResDlg->CheckedBases());
 }
 
 void TMain::mOptionsClick()
