@@ -103,7 +103,9 @@ void ReadGrids(const Sandbox& box, std::string_view bytes)
     LoadElevationPreview(map);
 
     const MapPoint from = ScreenToMap(map, {0, 1}, 1);
-    const MapPoint to = ScreenToMap(map, {map.LoadedMapHeader.cols, map.LoadedMapHeader.rows}, 1);
+    // A path across the whole grid could take a million samples, and most of the fuzzer's time.
+    const float reach = 20.0F * map.LoadedMapHeader.resolution;
+    const MapPoint to{from.x + reach, from.y - reach};
     GetHeightAt(map, from);
     GetTerrainProfile(map, from, to);
     GetClutterProfile(map, to, from);
