@@ -7,7 +7,8 @@
 namespace kv {
 namespace {
 
-constexpr float ZoomBase = std::numbers::sqrt2_v<float>;
+/// In double precision, so that every second level is an exact power of two as a float.
+constexpr double ZoomBase = std::numbers::sqrt2;
 
 void ClampSide(int& origin, int& length, int cells)
 {
@@ -20,7 +21,7 @@ void ClampSide(int& origin, int& length, int cells)
 
 float StoredSettings::ZoomScale() const
 {
-    return static_cast<float>(std::pow(double{ZoomBase}, ZoomLevel));
+    return static_cast<float>(std::pow(ZoomBase, ZoomLevel));
 }
 
 void ClampPrintArea(TPrintArea& area, const MapHeader& header)

@@ -68,6 +68,35 @@ std::vector<Outline> ExposedOutlines(const LayerView& view)
     return outlines;
 }
 
+/// Smooth strokes take too long for a layer of so many points once much of it is in view. The answer does not depend
+/// on what is exposed, or the strips that scrolling paints would not match.
+bool IsDense(const LayerView& view)
+{
+    constexpr std::size_t MostSmoothPoints = 30'000;
+    std::size_t points = 0;
+    for (const MapPolyline& polyline : view.Layer.Polylines)
+        points += polyline.Points.size();
+    return view.Zoom < 1 && points > MostSmoothPoints;
+}
+
+/// A narrow solid line as hairlines side by side, which Qt draws many times as fast as one stroke.
+void DrawStrands(QPainter& painter, const QPolygonF& points, int width)
+{
+    const double ratio = painter.device()->devicePixelRatio();
+    const int strands = qRound(width * ratio);
+    QList<QLineF> lines;
+    lines.reserve(points.size() * strands);
+    for (int i = 1; i < points.size(); ++i) {
+        const QLineF line(points[i - 1], points[i]);
+        if (line.isNull())
+            continue;
+        const QPointF across = (std::abs(line.dx()) > std::abs(line.dy()) ? QPointF(0, 1) : QPointF(1, 0)) / ratio;
+        for (int strand = 0; strand < strands; ++strand)
+            lines << line.translated(across * (strand - (strands - 1) / 2.0));
+    }
+    painter.drawLines(lines);
+}
+
 void DrawPolygons(QPainter& painter, const LayerView& view)
 {
     const TMapLayer& layer = view.Layer;
@@ -84,11 +113,16 @@ void DrawPolygons(QPainter& painter, const LayerView& view)
 void DrawPolylines(QPainter& painter, const LayerView& view)
 {
     const std::vector<Outline> outlines = ExposedOutlines(view);
+    constexpr int WidestStranded = 3;
+    const bool stranded = IsDense(view) && view.Layer.LineStyle == 0 && view.LineWidth <= WidestStranded;
     const auto drawAll = [&](FileColour colour, FileColour selectedColour, int width) {
         for (const Outline& outline : outlines) {
             const QPen pen = LayerPen(outline.Selected ? selectedColour : colour, view.Layer.LineStyle, view.LineWidth);
-            painter.setPen(WithWidth(pen, width));
-            painter.drawPolyline(outline.Points);
+            painter.setPen(stranded ? QPen(pen.color(), 0) : WithWidth(pen, width));
+            if (stranded)
+                DrawStrands(painter, outline.Points, width);
+            else
+                painter.drawPolyline(outline.Points);
         }
     };
     drawAll(view.Layer.OutColor, SelectedBorderColour, view.LineWidth + BorderWidths);
@@ -194,12 +228,16 @@ void DrawUserObject(QPainter& painter, const LayerView& view, const PointView& p
 void DrawLayer(QPainter& painter, const Context& context, const TMapLayer& layer, const QRect& exposed)
 {
     const LayerView view(context, layer, exposed);
+    painter.save();
+    if (IsDense(view))
+        painter.setRenderHint(QPainter::Antialiasing, false);
     if (layer.Type == LayerType::Polygons)
         DrawPolygons(painter, view);
     else if (layer.Type == LayerType::Polylines)
         DrawPolylines(painter, view);
     else if (layer.Type == LayerType::Points)
         DrawPoints(painter, view);
+    painter.restore();
 }
 
 void DrawUserObjects(QPainter& painter, const Context& context, const QRect& exposed)
