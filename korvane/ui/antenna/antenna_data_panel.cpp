@@ -81,18 +81,26 @@ AntennaDataPanel::AntennaDataPanel()
     cbType->addItems({"Dipole+mast", "Log-periodic", "Omnidirectional", "Panel", "Parabolic", "Yagi"});
     cbPolar->addItems({"Vertical", "Horizontal", "Circular Left", "Circular Right", ""});
     LayOut();
+
+    // The panel is disabled until editing is allowed, and is there to be read all the same.
+    QPalette legible = palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        legible.setColor(QPalette::Disabled, role, legible.color(QPalette::Active, role));
+    setPalette(legible);
 }
 
 void AntennaDataPanel::LayOut()
 {
     auto* grid = new QGridLayout(this);
     const auto place = [grid](int row, int column, const QString& caption, std::initializer_list<QWidget*> fields) {
-        grid->addWidget(MakeLabel(caption, *fields.begin()), row, 2 * column);
+        QLabel* label = MakeLabel(caption, *fields.begin());
+        label->setIndent(column == 0 ? 0 : 12);
+        grid->addWidget(label, row, 2 * column);
         auto* box = new QHBoxLayout;
         for (QWidget* field : fields)
             box->addWidget(field);
         grid->addLayout(box, row, 2 * column + 1);
-        grid->setColumnStretch(2 * column + 1, column == 0 ? 5 : 3);
+        grid->setColumnStretch(2 * column + 1, std::array{9, 5, 3}.at(column));
     };
     place(0, 0, "Type", {cbType});
     place(1, 0, "Model", {edModel});

@@ -43,7 +43,7 @@ TAntennaWnd::TAntennaWnd(fs::path antennaDir, QWidget* parent)
     layout->addWidget(diagram, 1);
     layout->addWidget(pData);
     layout->addWidget(MakeSetupSection());
-    resize(740, 600);
+    resize(780, 600);
 }
 
 QWidget* TAntennaWnd::MakeToolBar()
