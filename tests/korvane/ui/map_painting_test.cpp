@@ -116,6 +116,14 @@ TEST_F(MapPainting, LinesHaveABorderAndTheSelectedOneOtherColours)
     EXPECT_TRUE(Ink().isEmpty());
 }
 
+TEST_F(MapPainting, LinesOfADenseLayerKeepTheirBorder)
+{
+    TMapLayer& layer = AddColouredLayer(LayerType::Polylines);
+    layer.Polylines = {{{At(20, 40), At(180, 40)}}, {std::vector(50'000, At(300, 300))}};
+    Work.ZoomLevel = -2;
+    EXPECT_EQ(Column(Paint(), 50, 18, 5), (std::vector{Ground, Green, Blue, Green, Ground}));
+}
+
 TEST_F(MapPainting, AreasAreFilledAndOutlinedAndOnlyTheSelectedOneIsRed)
 {
     TMapLayer& layer = AddColouredLayer(LayerType::Polygons);
