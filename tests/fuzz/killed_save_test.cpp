@@ -77,10 +77,13 @@ TEST_F(KilledSave, LeavesTheOldOrTheNewProjectWhole)
     const std::string oldText = SavedText(Old);
 
     std::mt19937 random(1);
-    std::uniform_int_distribution delayMicroseconds(0, 8000);
+    int longestMicroseconds = 8000;
     int newOnes = 0;
     for (int round = 0; round < Kills; ++round) {
-        ASSERT_NO_FATAL_FAILURE(KillWhileSaving(std::chrono::microseconds(delayMicroseconds(random))));
+        // On a slow machine the delays grow until they span a whole save.
+        if (newOnes == 0)
+            longestMicroseconds = std::min(longestMicroseconds * 21 / 20, 1'000'000);
+        ASSERT_NO_FATAL_FAILURE(KillWhileSaving(std::chrono::microseconds(random() % longestMicroseconds)));
         for (const char* name : {"plan.kvp", "plan.kvp.bak"}) {
             const std::optional<std::string> text = ReadFile(Box.Dir / name);
             ASSERT_TRUE(text == oldText || text == newText) << name << " in round " << round;

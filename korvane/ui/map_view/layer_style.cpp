@@ -186,7 +186,7 @@ void DrawLabel(QPainter& painter, const QString& text, const LabelPlace& place, 
 
     painter.save();
     painter.translate(place.Position);
-    painter.rotate(-place.Rotation / 10.0);
+    painter.rotate(place.Rotation / -10.0);
     if (background.style() != Qt::NoBrush)
         painter.fillRect(QRectF(start.x(), start.y() - metrics.ascent(), width, metrics.height()), background);
     painter.setPen(colour);

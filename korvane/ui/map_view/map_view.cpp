@@ -9,6 +9,7 @@
 #include "platform/number_text.h"
 #include "platform/numeric.h"
 #include "widgets/components.h"
+#include "widgets/handlers.h"
 #include "widgets/qt_text.h"
 
 #include <QCoreApplication>
@@ -333,7 +334,7 @@ void TMapView::StorePrintArea()
     context_.Work.PrintArea = frame_.Area();
     ClampPrintArea(context_.Work.PrintArea, context_.Map.LoadedMapHeader);
     UpdateAreaHandles();
-    context_.Work.ActiveProject->Save();
+    Guarded([this] { context_.Work.ActiveProject->Save(); });
 }
 
 void TMapView::PressCtrl()
