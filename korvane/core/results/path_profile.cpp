@@ -3,6 +3,7 @@
 #include "korvane/core/common/geo_text.h"
 #include "korvane/core/maps/grids.h"
 #include "korvane/core/maps/transforms.h"
+#include "korvane/core/results/result_reader.h"
 #include "platform/code_page.h"
 #include "platform/number_text.h"
 #include "platform/numeric.h"
@@ -14,9 +15,6 @@ namespace kv {
 namespace {
 
 constexpr float EarthRadiusFactor = 4.0F / 3;
-
-/// The power in dBW for which the models predict.
-constexpr float ReferencePowerDbw = 10;
 
 /// From the multiple of `unit` below `low` to that above `high`, and `fallback` high when those coincide.
 Axis RoundedAxis(double low, double high, double unit, float fallback)

@@ -14,8 +14,6 @@
 namespace kv {
 namespace {
 
-constexpr double ReferencePowerDbw = 10;
-
 /// A field of E dB(uV/m) gives a half-wave dipole E - 20 log10(this * MHz) dBm.
 constexpr double FieldToPowerFactor = 5676;
 

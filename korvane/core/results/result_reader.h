@@ -10,6 +10,9 @@
 // Result files hold what a reference transmitter gives. Reading one applies the real power, antenna and losses.
 namespace kv {
 
+/// The e.i.r.p. for which the models predict.
+constexpr double ReferencePowerDbw = 10;
+
 enum class LinkDirection {
     StationTransmits,  ///< Gives the field strength in dB(uV/m).
     TerminalTransmits, ///< Gives the power in dBm at the station.

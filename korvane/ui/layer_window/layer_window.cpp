@@ -139,7 +139,7 @@ void TMapLayerWnd::EditPolylines(TMapLayer& layer, const QString& caption)
         dialog.DropChanges();
 }
 
-void TMapLayerWnd::Follow(const ObjectDialog& dialog)
+void TMapLayerWnd::Follow(const ObjectDialog& dialog) const
 {
     connect(&dialog, &ObjectDialog::MapChanged, this, &TMapLayerWnd::MapChanged);
     connect(&dialog, &ObjectDialog::ScrollRequested, this, &TMapLayerWnd::ScrollRequested);

@@ -41,7 +41,7 @@ private:
     void miEditLyrClick();
     void EditPoints(TMapLayer& layer, const QString& caption);
     void EditPolylines(TMapLayer& layer, const QString& caption);
-    void Follow(const ObjectDialog& dialog);
+    void Follow(const ObjectDialog& dialog) const;
 
     Context context_;
     QTreeWidget* tvLayers;
