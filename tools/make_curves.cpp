@@ -6,6 +6,7 @@
 #include "platform/number_text.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <iostream>
 #include <vector>
 
@@ -80,8 +81,31 @@ std::string P1546File(const fs::path& table)
     return bytes;
 }
 
+/// Each time percentage and band of P.370 has its curves at the distances of that time percentage, and nothing else.
+void CheckP370Distances(const std::vector<Row>& rows)
+{
+    std::size_t checked = 0;
+    for (const int timePercent : {50, 10}) {
+        for (const std::string_view band : {"VHF", "UHF"}) {
+            std::vector<double> distances;
+            for (const Row& row : rows) {
+                if (row.TimePercent == timePercent && row.Band == band)
+                    distances.push_back(row.DistanceKm);
+            }
+            if (!std::ranges::equal(distances, p370::CurveDistancesKmFor(timePercent)))
+                throw Error(Format("the %d %% curves of %s are not at the distances of their time percentage",
+                                   timePercent, std::string(band).c_str()));
+            checked += distances.size();
+        }
+    }
+    if (checked != rows.size())
+        throw Error("rows for another time percentage or band");
+}
+
 std::string P370Source(const fs::path& table)
 {
+    const std::vector<Row> rows = ReadTable(table, p370::CurveHeights.size());
+    CheckP370Distances(rows);
     std::string source = R"(// Written by make_curves.
 #include "models/kvp370/curve_tables.h"
 
@@ -89,7 +113,7 @@ std::span<const kv::p370::CurvePoint> kv::p370::CurvePoints()
 {
     static constexpr CurvePoint Points[] = {
 )";
-    for (const Row& row : ReadTable(table, p370::CurveHeights.size())) {
+    for (const Row& row : rows) {
         source += Format("        {%g, Band::%s, %g, {", row.TimePercent, row.Band.c_str(), row.DistanceKm);
         for (const double field : row.Fields)
             source += Format("%#gF, ", field);

@@ -17,7 +17,7 @@ constexpr double LowestCurveHorizonKm = 25;
 
 } // namespace
 
-std::optional<Curves> Curves::Load(double frequencyMhz, float timePercent)
+std::optional<Curves> Curves::LoadCurveResources(double frequencyMhz, float timePercent)
 {
     const double wholeMhz = std::trunc(frequencyMhz);
     const Band band = wholeMhz < UhfStartMhz ? Band::VHF : Band::UHF;

@@ -25,8 +25,8 @@ public:
         double HorizonShiftDb = 0;
     };
 
-    /// Nothing for a time percentage that has no curves.
-    static std::optional<Curves> Load(double frequencyMhz, float timePercent);
+    /// From the tables compiled into this plug-in. Nothing for a time percentage that has no curves.
+    static std::optional<Curves> LoadCurveResources(double frequencyMhz, float timePercent);
 
     Distance AtDistance(double km) const;
     Height AtHeight(double metres) const;

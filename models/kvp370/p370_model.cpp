@@ -126,7 +126,7 @@ double P370Model::CurveField(const DistanceTerms& distance, float effectiveHeigh
 
 std::unique_ptr<Model> MakeModel(Link& link, const TerrainProfile& profile)
 {
-    std::optional<Curves> curves = Curves::Load(link.Frequency.Mhz(), link.TimePercent);
+    std::optional<Curves> curves = Curves::LoadCurveResources(link.Frequency.Mhz(), link.TimePercent);
     return curves ? std::make_unique<P370Model>(link, profile, std::move(*curves)) : nullptr;
 }
 
