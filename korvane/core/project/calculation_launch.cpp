@@ -90,6 +90,11 @@ std::string MakeTasks(TProject& project, const CalculationChoice& choice, const 
 
 } // namespace
 
+int RangeKmFromText(std::string_view text)
+{
+    return ParseInt(text).value_or(DefaultRangeKm);
+}
+
 void TProject::RunCalculations(const CalculationChoice& choice, const LoadedMap& map, UserInterface& ui)
 {
     const fs::path taskFile = ActiveProjectDir() / TaskFileName;

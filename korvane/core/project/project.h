@@ -18,12 +18,17 @@ namespace kv {
 constexpr std::string_view InitialProjectModel = "kvhata";
 constexpr std::string_view ResultFileExt = ".kvo";
 
+constexpr int DefaultRangeKm = 100;
+
 /// What the user chose in the calculation dialog.
 struct CalculationChoice {
     std::vector<int> Bases; ///< Positions in the project's lists, ascending.
     std::vector<int> Receivers;
-    int RangeKm = 100;
+    int RangeKm = DefaultRangeKm;
 };
+
+/// The range that the text of the calculation dialog gives: its integer, or DefaultRangeKm when it holds none.
+int RangeKmFromText(std::string_view text);
 
 /// A project. Its file also stores the program's view and print settings and abbreviates paths by the installation's
 /// folders, so a project refers to both for as long as it lives.

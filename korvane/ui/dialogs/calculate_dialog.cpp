@@ -1,6 +1,5 @@
 #include "korvane/ui/dialogs/calculate_dialog.h"
 
-#include "platform/number_text.h"
 #include "widgets/check_list.h"
 #include "widgets/components.h"
 #include "widgets/handlers.h"
@@ -91,7 +90,7 @@ void TCalculateDlg::CheckAllBases()
 
 CalculationChoice TCalculateDlg::Choice() const
 {
-    return {clbBase->CheckedIndexes(), clbRecv->CheckedIndexes(), LeadingInt(edRange->text().toStdString())};
+    return {clbBase->CheckedIndexes(), clbRecv->CheckedIndexes(), RangeKmFromText(edRange->text().toStdString())};
 }
 
 void TCalculateDlg::UpdateOk()

@@ -67,6 +67,14 @@ TEST_F(CalculationLaunch, KeepsResultNamesAndSavesEvenIfTheCalculatorDoesNotStar
     EXPECT_EQ(Reread().Bases.at(0)->Fields.size(), 2U);
 }
 
+TEST(CalculationRange, IsTheDialogsIntegerOrElseAHundredKilometres)
+{
+    for (const auto& [text, range] : std::vector<std::pair<std::string_view, int>>{
+             {"25", 25}, {" 7 ", 7}, {"", 100}, {"12.5", 100}, {"km", 100}, {"99999999999", 100}}) {
+        EXPECT_EQ(RangeKmFromText(text), range) << text;
+    }
+}
+
 TEST_F(CalculationLaunch, StartsNothingWithoutAWholeTaskFile)
 {
     // An attempt to start this one would leave a message.
