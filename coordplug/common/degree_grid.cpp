@@ -4,10 +4,13 @@
 #include "platform/numeric.h"
 #include "platform/text.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace kv {
 namespace {
 
-constexpr double SecondsPerRadian = 3600 * DegreesPerRadian;
+constexpr double ArcSecondsPerHalfTurn = 648000;
 
 // The letter of a positive angle, then that of a negative one.
 constexpr std::string_view EastWest = "EW";
@@ -21,7 +24,8 @@ struct Dms {
 
 Dms Rad2DMS(float radians, Seconds seconds)
 {
-    const int total = TruncToInt(std::abs(radians) * SecondsPerRadian + (seconds == Seconds::Rounded ? 0.5 : 0));
+    const double arcSeconds = std::abs(radians) / std::numbers::pi * ArcSecondsPerHalfTurn;
+    const int total = TruncToInt(arcSeconds + (seconds == Seconds::Rounded ? 0.5 : 0));
     return {total / 3600, total / 60 % 60, total % 60};
 }
 
@@ -45,7 +49,8 @@ std::optional<float> ParseAngle(std::string_view text, std::string_view letters)
         return std::nullopt;
     const double seconds = LeadingDigits(text) * 3600 + LeadingDigits(text.substr(letter + 1)) * 60 +
                            LeadingDigits(text.substr(minuteMark + 1));
-    return static_cast<float>((text[letter] == letters[0] ? seconds : -seconds) / SecondsPerRadian);
+    const double radians = seconds * (1.0 / 3600) * RadiansPerDegree;
+    return static_cast<float>(text[letter] == letters[0] ? radians : -radians);
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "coordplug/common/grid.h"
 #include "platform/number_text.h"
 
+#include <cmath>
+#include <limits>
+
 namespace kv {
 namespace {
 
@@ -22,11 +25,21 @@ public:
 
     std::optional<TCoords> PositionOf(std::string_view textX, std::string_view textY) override
     {
-        const std::optional<double> x = TakeDouble(textX);
-        const std::optional<double> y = TakeDouble(textY);
+        const std::optional<float> x = Coordinate(textX);
+        const std::optional<float> y = Coordinate(textY);
         if (!x || !y)
             return std::nullopt;
-        return TCoords{static_cast<float>(*x), static_cast<float>(*y)};
+        return TCoords{*x, *y};
+    }
+
+private:
+    /// The number at the start of the text. "nan", "inf" and what no float can hold are no coordinate.
+    static std::optional<float> Coordinate(std::string_view text)
+    {
+        const std::optional<double> value = TakeDouble(text);
+        if (!value || !(std::abs(*value) <= std::numeric_limits<float>::max()))
+            return std::nullopt;
+        return static_cast<float>(*value);
     }
 };
 

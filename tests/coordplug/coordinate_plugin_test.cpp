@@ -150,6 +150,7 @@ TEST(DegreeText, RoundsOrTruncatesTheSeconds)
     }
     EXPECT_THAT(TextsOf(Load("kv1965"), {637000, 467000}), Pair("21E05'00\"", "50N37'30\""));
     EXPECT_THAT(TextsOf(Load("kv1942"), {4'500'000, -110'576}), Pair("21E00'00\"", "1S00'00\""));
+    EXPECT_THAT(TextsOf(Load("kv1942"), {4'500'000, 0}), Pair("21E00'00\"", "0S00'00\""));
 }
 
 TEST(DegreeText, IsReadWithItsHemisphereAndCheckedAgainstARange)
@@ -181,6 +182,14 @@ TEST(PlainCoordinates, AreDecimalNumbersInAnyLocale)
     TCoords position{};
     plugin.ExtractData("12.5 m", TextsOf(plugin, {0, -3e30F}).second.c_str(), &position);
     EXPECT_THAT(position, FieldsAre(12.5, -3e30F));
+
+    const TCoords min{-1e30F, -1e30F};
+    const TCoords max{1e30F, 1e30F};
+    for (const char* notACoordinate : {"nan", "-inf", "1e39", "x"}) {
+        plugin.ExtractData("1", notACoordinate, &position);
+        EXPECT_THAT(position, FieldsAre(12.5, -3e30F)) << notACoordinate;
+        EXPECT_EQ(plugin.ValidateInput(notACoordinate, "1", &min, &max), 0) << notACoordinate;
+    }
 }
 
 TEST(GaussKrueger, GivesTheOriginOutsideItsZones)
