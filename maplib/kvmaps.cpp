@@ -215,7 +215,8 @@ int GetMap(Point a, Point b, float step, float* h)
     LineWalk walk(a, b, step);
     for (int i = 0;; ++i) {
         h[i] = State.Heights.At(walk.NextCell());
-        const bool hasNext = step > 0 && (i + 1.0) * step <= walk.Length;
+        // A line too long for a float has no length to walk: its start is all there is.
+        const bool hasNext = step > 0 && std::isfinite(walk.Length) && (i + 1.0) * step <= walk.Length;
         if (h[i] == State.Header.nodata || !hasNext)
             return i;
     }

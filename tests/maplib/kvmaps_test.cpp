@@ -180,6 +180,9 @@ TEST_F(MapLibrary, SamplesAlongALine)
     EXPECT_THAT(heights, ElementsAre(401, 301, 201, 101, 1));
     EXPECT_EQ(GetMap({1050, 2100}, {1050, 2100}, 25, heights.data()), 0);
     EXPECT_EQ(GetMap({1050, 2100}, {1050, 2000}, 0, heights.data()), 0);
+    heights.assign(5, -1);
+    EXPECT_EQ(GetMap({1050, 2100}, {3e38F, 2100}, 25, heights.data()), 0);
+    EXPECT_THAT(heights, ElementsAre(401, -1, -1, -1, -1));
 
     std::vector<int> codes(3);
     GetMapObjects({1700, 2000}, {1710, 2000}, 50, 3, codes.data());
