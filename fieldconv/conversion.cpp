@@ -29,25 +29,35 @@ double FromDb(double decibels)
 
 SignalLevels ConvertLevel(Quantity given, double value, double frequencyMhz)
 {
-    const double antennaFactorDb = ToDb(frequencyMhz / K1);
+    const double f = frequencyMhz;
     SignalLevels levels;
     switch (given) {
     case Quantity::FieldDbuVm:
-        levels = {
-            .FieldDbuVm = value, .PowerDbm = value + ToDb(K4 / frequencyMhz), .VoltageDbuV = value - antennaFactorDb};
+        levels = {.FieldDbuVm = value,
+                  .PowerDbm = ToDb(FromDb(value) * K4 / f),
+                  .VoltageUv = FromDb(value) * K1 / f,
+                  .VoltageDbuV = value - ToDb(f / K1)};
         break;
     case Quantity::PowerDbm:
-        levels = {.FieldDbuVm = value + ToDb(K3 * frequencyMhz), .PowerDbm = value, .VoltageDbuV = value + ToDb(K2)};
+        levels = {.FieldDbuVm = ToDb(FromDb(value) * K3 * f),
+                  .PowerDbm = value,
+                  .VoltageUv = FromDb(value) * K2,
+                  .VoltageDbuV = ToDb(FromDb(value) * K2)};
         break;
     case Quantity::VoltageUv:
+        levels = {.FieldDbuVm = ToDb(value * f / K1),
+                  .PowerDbm = ToDb(value / K2),
+                  .VoltageUv = value,
+                  .VoltageDbuV = ToDb(value)};
+        break;
     case Quantity::VoltageDbuV:
-        levels.VoltageDbuV = given == Quantity::VoltageUv ? ToDb(value) : value;
-        levels.PowerDbm = levels.VoltageDbuV - ToDb(K2);
-        levels.FieldDbuVm = levels.VoltageDbuV + antennaFactorDb;
+        levels = {.FieldDbuVm = ToDb(f / K1) + value,
+                  .PowerDbm = ToDb(FromDb(value) / K2),
+                  .VoltageUv = FromDb(value),
+                  .VoltageDbuV = value};
         break;
     }
-    levels.VoltageUv = given == Quantity::VoltageUv ? value : FromDb(levels.VoltageDbuV);
-    levels.FieldUvm = levels.VoltageUv * frequencyMhz / K1;
+    levels.FieldUvm = levels.VoltageUv * f / K1;
     return levels;
 }
 
