@@ -65,6 +65,16 @@ std::optional<mode_t> ModeOfReplaceable(const fs::path& path)
     return status.st_mode & PermissionBits;
 }
 
+/// Root may write into any folder, but one without a write bit is meant to be left alone, like such a file. A missing
+/// folder is reported when the temporary cannot be created in it.
+void RequireWritableFolder(const fs::path& target)
+{
+    struct stat status {};
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    if (stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && (status.st_mode & WriteBits) == 0)
+        ThrowWriteError(target, EACCES);
+}
+
 struct Temporary {
     fs::path Path;
     FileDescriptor File;
@@ -150,6 +160,7 @@ void WriteFile(const fs::path& path, std::string_view content)
 {
     const fs::path target = FollowLinks(ResolvePath(path));
     const std::optional<mode_t> mode = ModeOfReplaceable(target);
+    RequireWritableFolder(target);
     auto [temporary, file] = CreateTemporaryBeside(target);
     // Some file systems have no permissions to set, which is no reason to refuse the write.
     if (mode)

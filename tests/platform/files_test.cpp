@@ -52,6 +52,23 @@ TEST(WriteFile, RefusesWhatItMustNotReplace)
     EXPECT_EQ(ReadFile(dir / "protected"), "old");
 }
 
+TEST(WriteFile, NamesThePathAndTheReasonWhenTheFolderRefuses)
+{
+    const TempDir dir;
+    const fs::path old = dir.Write("locked/a.kvp", "old");
+    fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    const std::pair<fs::path, const char*> cases[] = {{old, "Permission denied"},
+                                                      {dir / "locked/new.kvp", "Permission denied"},
+                                                      {dir / "missing/a.kvp", "No such file or directory"}};
+    for (const auto& [path, reason] : cases) {
+        EXPECT_THAT([&] { WriteFile(path, "new"); },
+                    ThrowsMessage<Error>(AllOf(HasSubstr(path.string()), HasSubstr(reason))));
+    }
+    fs::permissions(dir / "locked", fs::perms::owner_all);
+    EXPECT_EQ(ReadFile(old), "old");
+    EXPECT_THAT(ListFiles(dir / "locked", ""), ElementsAre(old));
+}
+
 TEST(InPlaceFile, EmptiesAtOnceAndReportsAFullDisk)
 {
     const TempDir dir;
@@ -59,6 +76,15 @@ TEST(InPlaceFile, EmptiesAtOnceAndReportsAFullDisk)
     EXPECT_EQ(ReadFile(dir / "a.kvo"), "");
     const FileSizeLimit limit(100);
     EXPECT_THROW(file.Write(std::vector<std::byte>(101)), Error);
+}
+
+TEST(InPlaceFile, NamesThePathAndTheReasonOfAFailedWrite)
+{
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "This system has no /dev/full.";
+    InPlaceFile full("/dev/full");
+    EXPECT_THAT([&] { full.Write(std::vector<std::byte>(10)); },
+                ThrowsMessage<Error>(AllOf(HasSubstr("/dev/full"), HasSubstr("No space left on device"))));
 }
 
 TEST(Files, TakeNeitherFoldersNorPipesForFiles)
