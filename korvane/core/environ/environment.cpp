@@ -28,9 +28,10 @@ Environment LoadEnvironment(const fs::path& installDir)
     env.ProgramIni = IniFile(env.InstallDir / SettingsFileName);
 
     const IniText ini = env.ProgramIni.Read();
-    env.ProjectDir = ExpandPath(env, ini.ReadString("Files", "ProjectDir", "$(KORVANE)/Projects"));
-    env.AntennaDir = ExpandPath(env, ini.ReadString("Files", "AntennaDir", "$(KORVANE)/Antennas"));
-    env.MapDir = ExpandPath(env, ini.ReadString("Files", "MapDir", "$(KORVANE)/Maps"));
+    // While these are expanded MapDir is still empty, so $(MAPS) stands for nothing in the first two.
+    env.ProjectDir = ExpandPath(env, ReadText(ini, setting::ProjectDir, "$(KORVANE)/Projects"));
+    env.AntennaDir = ExpandPath(env, ReadText(ini, setting::AntennaDir, "$(KORVANE)/Antennas"));
+    env.MapDir = ExpandPath(env, ReadText(ini, setting::MapDir, "$(KORVANE)/Maps"));
     env.DefModel = ReadText(ini, setting::DefModel, env.DefModel);
     env.DefIfModel = ReadText(ini, setting::DefIfModel, env.DefIfModel);
     if (ReadText(ini, setting::Palette, GreyPalette) != GreyPalette)

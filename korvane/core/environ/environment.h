@@ -19,6 +19,9 @@ struct SettingKey {
 };
 
 namespace setting {
+constexpr SettingKey ProjectDir{"Files", "ProjectDir"};
+constexpr SettingKey AntennaDir{"Files", "AntennaDir"};
+constexpr SettingKey MapDir{"Files", "MapDir"};
 constexpr SettingKey PropPrg{"Files", "PropPrg"};
 constexpr SettingKey LastProjectDir{"Files", "LastProjectDir"};
 constexpr SettingKey DefModel{"System", "DefModel"};
