@@ -20,6 +20,13 @@ std::string TimeStampId()
     return Format("%08X", static_cast<unsigned>(MillisecondsSinceLocalMidnight()));
 }
 
+std::string RemoveChar(std::string_view text, char character)
+{
+    std::string removed(text);
+    std::erase(removed, character);
+    return removed;
+}
+
 fs::path ReplaceExtension(const fs::path& path, std::string_view extension)
 {
     return fs::path(path).replace_extension(extension);

@@ -74,6 +74,12 @@ TEST(Colour, IsWrittenWithItsBytesUnswapped)
         EXPECT_EQ(TextToColor(text), std::nullopt) << text;
 }
 
+TEST(Texts, LoseEveryOccurrenceOfARemovedCharacter)
+{
+    EXPECT_EQ(RemoveChar(" a b  c ", ' '), "abc");
+    EXPECT_EQ(RemoveChar(std::string("a\0b", 3), '\0'), "ab");
+}
+
 TEST(Texts, MakeFileNames)
 {
     EXPECT_EQ(ReplaceExtension("/p.1/a.b.kvn", "kvp"), "/p.1/a.b.kvp");
