@@ -27,12 +27,13 @@ constexpr std::array<HandleRole, 8> HandleRoles{{
 
 } // namespace
 
-AreaFrame::AreaFrame(const TPrintArea& area, int mapRows, float zoom) : mapRows_(mapRows), zoom_(zoom)
+AreaFrame::AreaFrame(const TPrintArea& area, int mapRows, float zoom) : area_(area), mapRows_(mapRows), zoom_(zoom)
 {
     const double left = area.OrgX;
     const double bottom = static_cast<double>(mapRows) - area.OrgY;
-    bounds_ = {TruncToInt(left * zoom_), TruncToInt((bottom - area.Height) * zoom_),
-               TruncToInt((left + area.Width) * zoom_), TruncToInt(bottom * zoom_)};
+    shown_ = {TruncToInt(left * zoom_), TruncToInt((bottom - area.Height) * zoom_),
+              TruncToInt((left + area.Width) * zoom_), TruncToInt(bottom * zoom_)};
+    bounds_ = shown_;
 }
 
 ScreenPoint AreaFrame::Centre() const
@@ -84,10 +85,18 @@ bool AreaFrame::DragTo(ScreenPoint point)
     return true;
 }
 
+// Away from zoom level 0 a pixel does not convert back to the cell that it came from, so only what the mouse moved is
+// converted: otherwise every click on a handle would take a cell off the area.
 TPrintArea AreaFrame::Area() const
 {
-    return {TruncToInt(bounds_.Left / zoom_), TruncToInt(mapRows_ - bounds_.Bottom / zoom_),
-            TruncToInt(bounds_.Width() / zoom_), TruncToInt(bounds_.Height() / zoom_)};
+    const auto column = [this](int pixel) { return TruncToInt(pixel / zoom_); };
+    const auto row = [this](int pixel) { return TruncToInt(mapRows_ - pixel / zoom_); };
+    const int left = bounds_.Left == shown_.Left ? area_.OrgX : column(bounds_.Left);
+    const int right = bounds_.Right == shown_.Right ? area_.OrgX + area_.Width : column(bounds_.Right);
+    const int bottom = bounds_.Bottom == shown_.Bottom ? area_.OrgY : row(bounds_.Bottom);
+    const int top = bounds_.Top == shown_.Top ? area_.OrgY + area_.Height : row(bounds_.Top);
+    return {left, bottom, bounds_.Width() == shown_.Width() ? area_.Width : right - left,
+            bounds_.Height() == shown_.Height() ? area_.Height : top - bottom};
 }
 
 } // namespace kv

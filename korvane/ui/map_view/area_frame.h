@@ -42,10 +42,13 @@ public:
     /// False, and nothing changes, when the frame would become too small.
     bool DragTo(ScreenPoint point);
 
-    /// The frame in cells, which may reach beyond the map.
+    /// The frame in cells, which may reach beyond the map. An edge that has not moved keeps its cell, and a frame
+    /// that has only moved keeps its size.
     TPrintArea Area() const;
 
 private:
+    TPrintArea area_;
+    Rect shown_; ///< Where `area_` lies.
     Rect bounds_;
     int mapRows_ = 0;
     double zoom_ = 1;

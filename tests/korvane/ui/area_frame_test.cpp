@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kv::test {
 namespace {
 
@@ -36,7 +38,7 @@ TEST(AreaFrame, RefusesToShrinkBelowFortyPixelsAndFollowsTheMouseBack)
     frame.BeginDrag({.Bottom = true}, {280, 199});
     EXPECT_FALSE(frame.DragTo({280, 138}));
     EXPECT_TRUE(frame.DragTo({280, 140}));
-    EXPECT_EQ(frame.Area(), (TPrintArea{130, 129, 20, 20}));
+    EXPECT_EQ(frame.Area(), (TPrintArea{130, 129, 20, 21})) << "the top edge stays in row 150";
 }
 
 TEST(AreaFrame, MovesHoweverSmallItIs)
@@ -45,6 +47,22 @@ TEST(AreaFrame, MovesHoweverSmallItIs)
     frame.BeginDrag(AllEdges, {12, 87});
     EXPECT_TRUE(frame.DragTo({32, 57}));
     EXPECT_EQ(frame.Area(), (TPrintArea{30, 40, 5, 5}));
+}
+
+TEST(AreaFrame, ConvertsOnlyWhatTheMouseMovedBackToCells)
+{
+    // At zoom level 1 the left edge, at cell 130, is drawn at pixel 183, which lies in cell 129.
+    const TPrintArea area{130, 310, 760, 390};
+    const auto dragged = [&](FrameEdges edges, ScreenPoint by) {
+        AreaFrame frame(area, 800, std::sqrt(2.0F));
+        const Rect topRight = frame.AreaHandles()[2];
+        frame.BeginDrag(edges, {topRight.Left, topRight.Top});
+        frame.DragTo({topRight.Left + by.x, topRight.Top + by.y});
+        return frame.Area();
+    };
+    EXPECT_EQ(dragged({.Top = true, .Right = true}, {0, 0}), area);
+    EXPECT_EQ(dragged({.Top = true, .Right = true}, {-100, 60}), (TPrintArea{130, 310, 688, 347}));
+    EXPECT_EQ(dragged(AllEdges, {15, -10}), (TPrintArea{140, 317, 760, 390}));
 }
 
 } // namespace
