@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace kv {
 namespace {
 
@@ -32,8 +34,11 @@ ProgressWindow::ProgressWindow()
     setWindowTitle(Caption);
     bar_->setTextVisible(false);
     bar_->setMinimumWidth(fontMetrics().averageCharWidth() * 42);
+    // The bar decides the width, and a long station name is cut rather than widening the window.
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setSpacing(12);
     layout->addWidget(status_);
     layout->addWidget(percentage_, 0, Qt::AlignHCenter);
@@ -44,8 +49,8 @@ ProgressWindow::ProgressWindow()
 
 void ProgressWindow::SetStatusText(std::string_view text)
 {
-    status_->setText(FromUtf8(text));
     show();
+    status_->setText(status_->fontMetrics().elidedText(FromUtf8(text), Qt::ElideRight, status_->width()));
     QApplication::processEvents();
 }
 
@@ -56,13 +61,18 @@ void ProgressWindow::SetProgressPercent(int percent)
 
 bool ProgressWindow::CheckCancel()
 {
+    // A stop confirmed in this poll lets the current radial count, and ends the run at the next one.
+    const bool stop = stopConfirmed_;
     if (sincePoll_.hasExpired(PollIntervalMs)) {
         percentage_->setText(QString("%1 %").arg(percent_));
         bar_->setValue(percent_);
         QApplication::processEvents();
         sincePoll_.restart();
     }
-    return cancelled_;
+    // Asked here rather than in the click's handler, so that the sweep waits for the answer within one poll.
+    if (std::exchange(askToStop_, false))
+        stopConfirmed_ = stopConfirmed_ || Confirm(this, "Do you wish to stop?");
+    return stop;
 }
 
 void ProgressWindow::ShowErrorBox(std::string_view text)
@@ -77,7 +87,7 @@ void ProgressWindow::DoneBeep()
 
 void ProgressWindow::reject()
 {
-    cancelled_ = cancelled_ || Confirm(this, "Do you wish to stop?");
+    askToStop_ = true;
 }
 
 } // namespace kv

@@ -21,7 +21,7 @@ public:
     void ShowErrorBox(std::string_view text) override;
     void DoneBeep() override;
 
-    /// Cancel, Escape and the close box all ask before they stop the run.
+    /// Cancel, Escape and the close box all ask, at the next poll, before they stop the run.
     void reject() override;
 
 private:
@@ -30,7 +30,8 @@ private:
     QProgressBar* bar_;
     QElapsedTimer sincePoll_;
     int percent_ = -1;
-    bool cancelled_ = false;
+    bool askToStop_ = false;
+    bool stopConfirmed_ = false;
 };
 
 } // namespace kv

@@ -51,5 +51,26 @@ TEST(ProgressWindow, StopsOnlyWhenTheCancelIsConfirmed)
     EXPECT_FALSE(FileExists(dir / "3.kvo"));
 }
 
+TEST(ProgressWindow, LetsTheRadialOfTheConfirmationCount)
+{
+    Dialogs dialogs;
+    dialogs.ExpectMessage("Do you wish to stop?", QMessageBox::Yes);
+    ProgressWindow window;
+    window.SetStatusText("Task 1/1: Tower");
+    Click(window, "Cancel");
+    EXPECT_FALSE(window.CheckCancel());
+    EXPECT_TRUE(window.CheckCancel());
+}
+
+TEST(ProgressWindow, CutsALongStatusRatherThanGrowing)
+{
+    ProgressWindow window;
+    window.SetStatusText("Task 1/1: Tower");
+    const int width = window.width();
+    window.SetStatusText("Task 2/2: " + std::string(300, 'W'));
+    EXPECT_EQ(window.width(), width);
+    EXPECT_TRUE(Find<QLabel>(window, "Status").text().endsWith(QChar(0x2026)));
+}
+
 } // namespace
 } // namespace kv::test
