@@ -9,10 +9,15 @@ namespace {
 
 constexpr const char* UnsupportedMethod = "Unsupported prediction method selected";
 
+/// The longest name that a method of kvprop.par may have.
+constexpr std::size_t MaxMethodName = 11;
+
 } // namespace
 
 MethodParameters ReadMethodParameters(const fs::path& parameterFile, std::string_view method)
 {
+    if (method.size() > MaxMethodName)
+        throw Error(UnsupportedMethod);
     const TConfig file(parameterFile);
     const int id = file.GetInt(method, "Id", -1);
     const fs::path library = PathFromText(file.GetString(method, "Dll"));

@@ -14,7 +14,7 @@ struct MethodParameters {
     fs::path Dll; ///< A relative path in the file counts from the file's folder.
 };
 
-/// Throws Error when the method has no number or no library.
+/// Throws Error when the method has a name of more than 11 characters, no number or no library.
 MethodParameters ReadMethodParameters(const fs::path& parameterFile, std::string_view method);
 
 /// The model of the current task. Its library stays loaded until a task names another one.

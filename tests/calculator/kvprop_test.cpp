@@ -1,5 +1,7 @@
+#include "calculator/bound_model.h"
 #include "calculator/config.h"
 #include "models/model_exports.h"
+#include "platform/error.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
 #include "tests/calculator/task_runs.h"
@@ -210,6 +212,15 @@ TEST(CalculatorDialect, MatchesKeysByPrefixInTheLastSectionThatHasThem)
     EXPECT_EQ(file.GetString("A", "Long"), longValue);
     for (const char* key : {"Early", "Bare", "Lost"})
         EXPECT_EQ(file.GetInt("A", key, 7), 7) << key;
+}
+
+TEST(MethodParameters, TakeANameOfAtMostElevenCharacters)
+{
+    const TempDir dir;
+    const fs::path file = dir.Write("kvprop.par", "[Eleven char]\nId=5\nDll=a.so\n[Twelve chars]\nId=6\nDll=b.so\n");
+    EXPECT_EQ(ReadMethodParameters(file, "eleven CHAR").Id, 5);
+    EXPECT_THAT([&] { ReadMethodParameters(file, "Twelve chars"); },
+                testing::ThrowsMessage<Error>(HasSubstr("Unsupported prediction method selected")));
 }
 
 } // namespace
