@@ -11,9 +11,9 @@
 #include "widgets/qt_text.h"
 
 #include <QActionGroup>
+#include <QBoxLayout>
 #include <QClipboard>
-#include <QFormLayout>
-#include <QGroupBox>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QToolBar>
@@ -84,19 +84,27 @@ QWidget* TAntennaWnd::MakeDiagram()
 
 QWidget* TAntennaWnd::MakeSetupSection()
 {
-    auto* group = new QGroupBox("Setup data");
-    auto* row = new QHBoxLayout(group);
+    setup_ = Make<QWidget>("pSetup");
+    auto* column = new QVBoxLayout(setup_);
+    column->setContentsMargins(pData->layout()->contentsMargins());
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    column->addWidget(line);
+
+    QLabel* title = MakePlainLabel("lSetup", "Setup data");
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    column->addWidget(title);
+
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
     for (const auto& [caption, value] :
          {std::pair("No of antennas", lNant), {"Mast radius", lRad}, {"Gain [dBi]", lGain}}) {
-        QFont bold = value->font();
-        bold.setBold(true);
-        value->setFont(bold);
         row->addWidget(new QLabel(caption));
         row->addWidget(value, 1);
     }
-    setup_ = Make<QWidget>("pSetup");
-    auto* margins = new QVBoxLayout(setup_);
-    margins->addWidget(group);
     return setup_;
 }
 

@@ -10,6 +10,23 @@
 #include <QPushButton>
 
 namespace kv {
+namespace {
+
+/// A layer that is read from the file has its last polyline added, so that its next save does not drop it.
+void TakeLastPolyline(const TLayerTree& tree, const fs::path& file, LayerType type)
+{
+    for (const LayerNode& node : tree.Layers()) {
+        std::error_code error;
+        if (!fs::equivalent(ResolvePath(node.Layer->FilePath), ResolvePath(file), error))
+            continue;
+        TMapLayer stored{.FilePath = file, .Type = type};
+        LoadLayerObjects(stored);
+        if (!stored.Polylines.empty())
+            node.Layer->Polylines.push_back(std::move(stored.Polylines.back()));
+    }
+}
+
+} // namespace
 
 TPolyObjDlg::TPolyObjDlg(const Context& context, TMapLayer& layer, QWidget* parent)
     : ObjectDialog(context, layer, parent), bRemove(MakeButton("bRemove", "&Remove")),
@@ -97,17 +114,7 @@ void TPolyObjDlg::bMoveFileClick()
     AppendPolylineToFile(Layer, *index, *path);
     LayerChanged = true;
     RemoveSelectedEntry();
-
-    // A layer that is read from that file would drop the object at its next save.
-    for (const LayerNode& node : context_.Map.LayerTree.Layers()) {
-        std::error_code error;
-        if (!fs::equivalent(ResolvePath(node.Layer->FilePath), ResolvePath(*path), error))
-            continue;
-        TMapLayer stored{.FilePath = *path, .Type = Layer.Type};
-        LoadLayerObjects(stored);
-        if (!stored.Polylines.empty())
-            node.Layer->Polylines.push_back(std::move(stored.Polylines.back()));
-    }
+    TakeLastPolyline(context_.Map.LayerTree, *path, Layer.Type);
 }
 
 void TPolyObjDlg::ScrollTo(const MapPolyline& polyline)

@@ -23,6 +23,7 @@ constexpr int SmallestSize = 4;
 constexpr int LargestSize = 16;
 constexpr int FullTurn = 360;
 constexpr int TenthsPerDegree = 10;
+constexpr int NameWidthInCharacters = 24;
 
 /// Gives blank fields their hemisphere letters.
 constexpr GeoPoint NorthEast{1, 1};
@@ -63,6 +64,7 @@ void TUserObjectDlg::SetObjects()
 void TUserObjectDlg::LayOut()
 {
     auto* form = new QFormLayout;
+    edName->setMinimumWidth(NameWidthInCharacters * fontMetrics().averageCharWidth());
     form->addRow("&Name", edName);
     form->addRow("&Longitude", meLon);
     form->addRow("L&atitude", meLat);
