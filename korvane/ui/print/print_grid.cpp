@@ -128,7 +128,7 @@ private:
         const QString text = ToQString(FormatLongitude(static_cast<float>(degrees)));
         const double height = QFontMetricsF(painter_.font()).height();
         const double x = right ? map_.right() : map_.left();
-        const double y = top ? frame_.top() + 0.4 * height : frame_.bottom() - 1.4 * height;
+        const double y = top ? frame_.top() + 0.2 * height : frame_.bottom() - 1.2 * height;
         const double gap = sheet_.Params.PtToPixel(1);
         Write(text.first(4).sliced(text.startsWith('0') ? 1 : 0), {x - gap, y}, true);
         Write(text.sliced(4), {x + gap, y}, false);
@@ -138,7 +138,7 @@ private:
     {
         const QString text = ToQString(FormatLatitude(static_cast<float>(degrees)));
         const double height = QFontMetricsF(painter_.font()).height();
-        const double gap = sheet_.Params.PtToPixel(2.5);
+        const double gap = sheet_.Params.PtToPixel(2);
         const double x = right ? frame_.right() - gap : frame_.left() + gap;
         const double y = top ? map_.top() : map_.bottom();
         Write(text.first(3), {x, y - 1.1 * height}, right);

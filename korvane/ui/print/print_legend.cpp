@@ -27,6 +27,9 @@ constexpr double StationBlockTopMm = 5;
 constexpr int StationBlockLines = 12;
 constexpr int ClassLabelPt = 6;
 constexpr int LogoLines = 3;
+constexpr double LogoFootMm = 2;
+/// Between the picture of a key and its name.
+constexpr double KeyGapPt = 1;
 
 /// Sixteen class boxes and their unit fit into this width, however narrow the map.
 constexpr double NarrowestLegendMm = 140;
@@ -106,10 +109,10 @@ public:
         DrawLayerKeys();
         DrawSymbolKeys();
         const double stationBottom = station_ ? 2 * Mm(StationBlockTopMm) + StationBlockLines * LineHeight() : 0;
-        const double height = std::max(y_ + LogoHeight() + Mm(PaddingMm), stationBottom);
+        const double height = std::max(y_ + LogoHeight() + Mm(LogoFootMm), stationBottom);
         if (station_)
             DrawStation();
-        DrawLogo(height - Mm(PaddingMm) - LogoHeight());
+        DrawLogo(height - Mm(LogoFootMm) - LogoHeight());
         return height;
     }
 
@@ -181,11 +184,11 @@ private:
     /// Writes the name of the next key and returns the place for its picture.
     QRectF AddKey(const QString& name, double pictureWidth)
     {
-        const double width = pictureWidth + Pt(2) + WidthOf(name);
+        const double width = pictureWidth + Pt(KeyGapPt) + WidthOf(name);
         if (x_ + width > right_)
             EndKeyRow();
         const QRectF picture(x_, y_, pictureWidth, Mm(BoxHeightMm));
-        Write(name, {picture.right() + Pt(2), picture.center().y() - LineHeight() / 2}, right_);
+        Write(name, {picture.right() + Pt(KeyGapPt), picture.center().y() - LineHeight() / 2}, right_);
         x_ += width + Mm(PaddingMm);
         return picture;
     }

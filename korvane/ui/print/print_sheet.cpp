@@ -17,7 +17,7 @@ PrintSheet::PrintSheet(const Context& context, const TPrintParams& params, Print
 
 QRectF PrintSheet::Inset(double bands) const
 {
-    const double inset = bands * Params.MmToPixel(FrameBandMm);
+    const double inset = bands * Params.FrameBandPx();
     return QRectF({0, 0}, Image).adjusted(inset, inset, -inset, -inset);
 }
 

@@ -1,24 +1,43 @@
 #include "korvane/core/maps/grids.h"
 #include "korvane/core/results/display.h"
+#include "korvane/ui/map_view/layer_style.h"
 #include "korvane/ui/print/print_job.h"
 #include "korvane/ui/print/print_options_dialog.h"
 #include "platform/error.h"
+#include "platform/number_text.h"
 #include "tests/support/test_installation.h"
 #include "tests/support/test_process.h"
 #include "tests/support/ui_dialogs.h"
 #include "tests/support/ui_driver.h"
 
+#include <QComboBox>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QLineEdit>
 #include <QPrinter>
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <regex>
 
 namespace kv::test {
 namespace {
 
+using testing::Contains;
 using testing::ContainsRegex;
+using testing::Field;
 using testing::HasSubstr;
 
 constexpr double PixelsPerMm = 10;
+
+/// A word of a PDF page as pdftotext places it, in points from the top-left corner of the paper.
+struct Word {
+    std::string Text;
+    double Left = 0;
+    double Top = 0;
+    double Right = 0;
+    double Bottom = 0;
+};
 
 /// The demo, with an area that takes 2 x 3 sheets of A4 at 1:100 000.
 struct Printing : testing::Test, TestInstallation {
@@ -40,6 +59,63 @@ struct Printing : testing::Test, TestInstallation {
     }
 
     std::string Text() const { return RunProcess({"pdftotext", "-enc", "UTF-8", Pdf, "-"}).Output; }
+
+    std::vector<Word> Words(int page) const
+    {
+        const std::string number = std::to_string(page);
+        const std::string text =
+            RunProcess({"pdftotext", "-bbox", "-enc", "UTF-8", "-f", number, "-l", number, Pdf, "-"}).Output;
+        static const std::regex word(
+            R"re(xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)<)re");
+        std::vector<Word> words;
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), word); match != std::sregex_iterator();
+             ++match) {
+            const auto& found = *match;
+            words.push_back(
+                {found[5], std::stod(found[1]), std::stod(found[2]), std::stod(found[3]), std::stod(found[4])});
+        }
+        return words;
+    }
+
+    /// The first word of that text on the page, from the top.
+    Word FirstWord(int page, const std::string& text) const
+    {
+        std::vector<Word> words = Words(page);
+        std::erase_if(words, [&](const Word& word) { return word.Text != text; });
+        if (words.empty())
+            throw std::runtime_error("No word " + text + " on page " + std::to_string(page));
+        return *std::ranges::min_element(words, {}, &Word::Top);
+    }
+
+    int PageCount() const
+    {
+        std::smatch pages;
+        const std::string info = RunProcess({"pdfinfo", Pdf}).Output;
+        return std::regex_search(info, pages, std::regex(R"(Pages: +(\d+))")) ? std::stoi(pages[1]) : 0;
+    }
+
+    /// Leaves the printed map to the frame, the grid and the legend.
+    void HideOverlays()
+    {
+        Work.PrintSettings.PrintBases = Work.PrintSettings.PrintUser = false;
+        for (const LayerNode& node : Map.LayerTree.Layers())
+            node.Layer->Visible = false;
+    }
+
+    /// Lets the dialog print into a PDF file on A4, whatever printers the machine has.
+    void ChoosePdfFile(TPrintOptDlg& options)
+    {
+        Dialogs dialogs;
+        dialogs.Expect("PrnSetupDlg", [](QWidget& setup) {
+            Find<QComboBox>(setup, "cbPrinter").setCurrentIndex(0);
+            Find<QComboBox>(setup, "cbPaper").setCurrentText("A4");
+            Click(setup, "bOK");
+        });
+        options.SetUpPrinter(nullptr);
+    }
+
+    /// Points from the paper's edge.
+    double ToPoints(double pixels) const { return pixels * 72 / Printer.resolution(); }
 
     QImage Page(const char* number) const
     {
@@ -149,6 +225,186 @@ TEST_F(Printing, ThePreviewTurnsPagesAndCancellingStoresNothing)
     });
     TPrintOptDlg(State(), nullptr).Print({});
     EXPECT_TRUE(Work.PrintSettings.PrintBases);
+}
+
+/// The words of one line, from left to right.
+std::vector<std::string> LineOf(const std::vector<Word>& words, const Word& member)
+{
+    std::vector<Word> line;
+    std::ranges::copy_if(words, std::back_inserter(line),
+                         [&](const Word& word) { return std::abs(word.Top - member.Top) < 0.05; });
+    std::ranges::sort(line, {}, &Word::Left);
+    std::vector<std::string> texts;
+    std::ranges::transform(line, std::back_inserter(texts), &Word::Text);
+    return texts;
+}
+
+TEST_F(Printing, LabelsTheClassesOfEachDisplay)
+{
+    HideOverlays();
+    Work.PrintSettings.PageFit = true;
+    Work.ClassLimits = {60, 56, 52, 48};
+    const MapHeader& header = Map.LoadedMapHeader;
+    constexpr int Classes = 16;
+    std::vector<std::string> heights;
+    heights.reserve(Classes);
+    for (int i = 0; i < Classes - 1; ++i)
+        heights.push_back(Format("%.0f", header.hmax - i * (header.hmax - header.hmin) * 0.0625));
+    heights.emplace_back("[m]");
+    const std::vector<std::pair<TViewMode, std::vector<std::string>>> cases{
+        {TViewMode::Elevation, heights},
+        {TViewMode::Field, {"60", "56", "52", "48", "[dBuV/m]"}},
+        {TViewMode::Coverage, {"60", "56", "52", "48", "[dBm]"}},
+        {TViewMode::BestServer, {"1", "2", "3", "4", "5"}}};
+    for (const auto& [mode, labels] : cases) {
+        Work.ViewMode = mode;
+        Print();
+        EXPECT_EQ(LineOf(Words(1), FirstWord(1, labels.front())), labels) << static_cast<int>(mode);
+    }
+}
+
+// Distances from the frame lines and from the pictures of the keys, in points on A4.
+TEST_F(Printing, SetsTheFrameTextsAndTheKeysAtTheirDistances)
+{
+    Work.PrintSettings.PageFit = true;
+    Work.ClassLimits = {60, 56, 52, 48};
+    Print();
+    const TPrintParams params = PrintParamsOf(Printer);
+    const double frameLeft = ToPoints(params.OffsetX + params.MarginX);
+    const double frameTop = ToPoints(params.OffsetY + params.MarginY);
+    const double band = ToPoints(params.FrameBandPx());
+    const double mapLeft = frameLeft + band;
+    const double innerLine = frameLeft + band / 4;
+    const double cornerTextHeight = QFontMetricsF(MapFont(5, 7200)).height() / 100;
+    // The page has no room below this map, so the legend lies over its foot.
+    const double x0 = mapLeft + ToPoints(params.MmToPixel(2.5));
+
+    const std::vector<Word> words = Words(1);
+    const auto topLeft = [&](const char* pattern) {
+        std::vector<Word> found;
+        std::ranges::copy_if(words, std::back_inserter(found),
+                             [&](const Word& word) { return std::regex_match(word.Text, std::regex(pattern)); });
+        return *std::ranges::min_element(found, {}, [](const Word& word) { return word.Top + word.Left; });
+    };
+    const Word degreesEast = topLeft(R"(\d\dE)");
+    const Word minutesEast = topLeft(R"(\d\d\.\d\d)");
+    const Word degreesNorth = topLeft(R"(\d\dN)");
+    EXPECT_NEAR(degreesEast.Right, mapLeft - 1, 0.05);
+    EXPECT_NEAR(minutesEast.Left, mapLeft + 1, 0.05);
+    EXPECT_NEAR(degreesEast.Top, frameTop + band / 4 + 0.2 * cornerTextHeight, 0.1);
+    EXPECT_NEAR(degreesNorth.Left, innerLine + 2, 0.05);
+
+    const Word firstLimit = FirstWord(1, "60");
+    EXPECT_NEAR((firstLimit.Left + firstLimit.Right) / 2, x0 + ToPoints(params.MmToPixel(8)), 0.05);
+    EXPECT_NEAR(FirstWord(1, "Zasięg").Left, x0, 0.05);
+    EXPECT_NEAR(FirstWord(1, "Stacja").Left, x0 + ToPoints(2 * params.MmToPixel(1.25)) + 1, 0.05);
+}
+
+TEST_F(Printing, PutsTheLegendBelowTheFrameOrOverTheFootOfTheMap)
+{
+    HideOverlays();
+    const TPrintParams params = PrintParamsOf(Printer);
+    const auto frameBottom = [&](int row) {
+        const PrintSheet sheet(State(), params, {Work.PrintSettings, "Zasięg", {}});
+        return ToPoints(params.OffsetY + params.MarginY + sheet.Image.height() - row * params.Height);
+    };
+
+    // A map wider than high leaves room on its page.
+    const TPrintArea tall = Work.PrintArea;
+    Work.PrintArea = {tall.OrgX, tall.OrgY, tall.Height, tall.Width / 2};
+    Work.PrintSettings.PageFit = true;
+    Print();
+    EXPECT_GT(FirstWord(1, "Zasięg").Top, frameBottom(0));
+
+    // With more than one row of pages it covers the map along the foot of the last row.
+    Work.PrintArea = tall;
+    Work.PrintSettings.PageFit = false;
+    Print();
+    ASSERT_EQ(PageCount(), 6);
+    for (const int page : {1, 2, 3, 4})
+        EXPECT_THAT(Words(page), Not(Contains(Field(&Word::Text, "Skala")))) << page;
+    const double foot = frameBottom(2);
+    EXPECT_LT(FirstWord(5, "Skala").Bottom, foot - ToPoints(params.FrameBandPx()));
+    EXPECT_GT(FirstWord(5, "Skala").Top, foot - ToPoints(params.MmToPixel(60)));
+}
+
+TEST_F(Printing, PrintsOnePageAtTheFittedScaleAndSavesTheChoicesFirst)
+{
+    Work.PrintSettings.Scale = 50;
+    TPrintOptDlg options(State(), nullptr);
+    ChoosePdfFile(options);
+    Dialogs dialogs;
+    QString fitted;
+    dialogs.Expect("PrintOptDlg", [&](QWidget& dialog) {
+        fitted = Find<QLineEdit>(dialog, "edScale1").text();
+        Click(dialog, "rbFitToPage");
+        Click(dialog, "cbPrintUser");
+        Enter(dialog, "udTSize", "20");
+        Enter(dialog, "udLabSize", "50");
+        Click(dialog, "bPreview");
+        Click(dialog, "bPrint");
+    });
+    dialogs.Expect("Print preview", [](QWidget& preview) {
+        EXPECT_TRUE(Find<QWidget>(preview, "pPages").isHidden());
+        Click(preview, "bClose");
+    });
+    dialogs.ExpectFile(Pdf);
+    options.Print({});
+    EXPECT_EQ(PageCount(), 1);
+    EXPECT_THAT(Text(),
+                AllOf(HasSubstr("Skala = 1:" + fitted.toStdString() + " 000"), Not(HasSubstr("Obiekt użytkownika"))));
+    const TPrintSettings& chosen = Work.PrintSettings;
+    EXPECT_EQ(std::tie(chosen.PageFit, chosen.Scale, chosen.PrintUser, chosen.TitleSize, chosen.LabelSize),
+              std::tuple(true, 50, false, 20, 50));
+
+    Work.PrintSettings = {};
+    OpenDemo();
+    EXPECT_EQ(std::tie(chosen.PageFit, chosen.Scale, chosen.PrintUser, chosen.TitleSize),
+              std::tuple(true, 50, false, 20));
+}
+
+TEST_F(Printing, CountsThePagesOfAScaleAndPrintsFromThePreview)
+{
+    TPrintOptDlg options(State(), nullptr);
+    ChoosePdfFile(options);
+    Dialogs dialogs;
+    dialogs.Expect("PrintOptDlg", [](QWidget& dialog) {
+        EXPECT_EQ(Find<QLineEdit>(dialog, "edPgCnt").text(), "6");
+        Enter(dialog, "udScale", "200");
+        EXPECT_EQ(Find<QLineEdit>(dialog, "edPgCnt").text(), "2");
+        Click(dialog, "bPreview");
+    });
+    dialogs.Expect("Print preview", [](QWidget& preview) {
+        EXPECT_FALSE(Find<QWidget>(preview, "pPages").isHidden());
+        Click(preview, "bPrint");
+    });
+    dialogs.ExpectFile(Pdf);
+    options.Print({});
+    EXPECT_EQ(PageCount(), 2);
+    EXPECT_EQ(Work.PrintSettings.Scale, 200);
+}
+
+// A minute of longitude at 50 degrees north is 11.9 mm long at 1:100 000, which is long enough for dots every 10
+// seconds.
+TEST_F(Printing, GraduatesTheFrameInMinutesAndDotsThemWhenLongEnough)
+{
+    HideOverlays();
+    for (const auto& [scale, dotted] : {std::pair(100, true), std::pair(200, false)}) {
+        Work.PrintSettings.Scale = scale;
+        Print();
+        const QImage first = Page("1");
+        // Along the top edge of the first page, with the outer frame line at 10 mm and the inner one at 12 mm, and
+        // short of the right edge of the frame.
+        const auto upTo150Mm = [](std::vector<double> places) {
+            std::erase_if(places, [](double mm) { return mm > 150; });
+            return places;
+        };
+        const std::vector<double> dots = upTo150Mm(LinesAlong(first, {20, 11}, {1, 0}));
+        const std::vector<double> blackMinutes = upTo150Mm(LinesAlong(first, {20, 12}, {1, 0}));
+        EXPECT_EQ(dots.size() > 50, dotted) << scale;
+        EXPECT_EQ(dots.empty(), !dotted) << scale;
+        EXPECT_GE(blackMinutes.size(), 4U) << scale;
+    }
 }
 
 } // namespace
