@@ -407,5 +407,27 @@ TEST_F(Printing, GraduatesTheFrameInMinutesAndDotsThemWhenLongEnough)
     }
 }
 
+TEST_F(Printing, ShowsTheFittedScaleAndThePagesOfTheChosenPaper)
+{
+    TPrintOptDlg options(State(), nullptr);
+    ChoosePdfFile(options);
+    Dialogs dialogs;
+    dialogs.Expect("PrintOptDlg", [](QWidget& dialog) {
+        const auto shown = [&] {
+            return std::pair(Find<QLineEdit>(dialog, "edScale1").text(), Find<QLineEdit>(dialog, "edPgCnt").text());
+        };
+        EXPECT_EQ(shown(), std::pair(QString("230"), QString("6")));
+        Click(dialog, "bPrinter");
+        EXPECT_EQ(shown(), std::pair(QString("160"), QString("4")));
+        Click(dialog, "Button1");
+    });
+    dialogs.Expect("PrnSetupDlg", [](QWidget& setup) {
+        Find<QComboBox>(setup, "cbPaper").setCurrentText("A3");
+        Click(setup, "bOK");
+    });
+    options.Print({});
+    EXPECT_TRUE(dialogs.AllOpened());
+}
+
 } // namespace
 } // namespace kv::test
