@@ -1,5 +1,6 @@
 #include "calculator/bound_model.h"
 #include "calculator/config.h"
+#include "calculator/propagation_main.h"
 #include "models/model_exports.h"
 #include "platform/error.h"
 #include "platform/number_text.h"
@@ -50,6 +51,33 @@ protected:
 
     TempDir dir;
 };
+
+/// What a run shows of itself.
+struct RecordedProgress : Progress {
+    void SetStatusText(std::string_view text) override { Statuses.emplace_back(text); }
+    void SetProgressPercent(int percent) override { Percents.push_back(percent); }
+    bool CheckCancel() override { return false; }
+    void ShowErrorBox(std::string_view text) override { ADD_FAILURE() << text; }
+    void DoneBeep() override { ++Beeps; }
+
+    std::vector<std::string> Statuses;
+    std::vector<int> Percents;
+    int Beeps = 0;
+};
+
+TEST_F(Kvprop, CastsOneRadialToEachCellOfTheWindowsBorder)
+{
+    RecordedProgress progress;
+    const fs::path tasks = WriteTasks("MAXRANGE=0.5", Task(1));
+    ASSERT_EQ(PropagationMain(tasks.native(), StagedLib("kvprop.par"), progress), ExitCompleted);
+    EXPECT_EQ(progress.Statuses,
+              (std::vector<std::string>{"Loading map...", "Task 1/1: Tower [A]", "Updating output file..."}));
+    ASSERT_EQ(progress.Percents.size(), 2U * 10 + 2 * 10 - 3);
+    EXPECT_EQ(progress.Percents.front(), 2);
+    EXPECT_EQ(progress.Percents.back(), 92);
+    EXPECT_EQ(progress.Beeps, 1);
+    EXPECT_EQ(Result().Header.cols, 10);
+}
 
 TEST_F(Kvprop, ComputesWhatThePlainModelsComputeWithEveryMethod)
 {
