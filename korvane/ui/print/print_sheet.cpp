@@ -3,8 +3,18 @@
 #include "korvane/ui/map_view/layer_style.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kv {
+namespace {
+
+/// Lines are as wide as a whole number of the device's pixels, so that equal lines print alike; at least one.
+double WholePixels(double pixels)
+{
+    return std::max(std::trunc(pixels), 1.0);
+}
+
+} // namespace
 
 PrintSheet::PrintSheet(const Context& context, const TPrintParams& params, PrintOrder order)
     : PrintOrder(std::move(order)), State(context), Params(params),
@@ -38,12 +48,12 @@ CellsToPixels PrintSheet::CellScale() const
 
 QPen PrintSheet::Pen(const QColor& colour, double points) const
 {
-    return {colour, Params.PtToPixel(points), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin};
+    return {colour, WholePixels(Params.PtToPixel(points)), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin};
 }
 
 QPen PrintSheet::PenOf(const TMapLayer& layer) const
 {
-    return LayerPen(layer.Color, layer.LineStyle, std::max(Params.PtToPixel(layer.LineWidth / 10.0), 1.0));
+    return LayerPen(layer.Color, layer.LineStyle, WholePixels(Params.PtToPixel(layer.LineWidth / 10.0)));
 }
 
 QBrush PrintSheet::BrushOf(const TMapLayer& layer) const

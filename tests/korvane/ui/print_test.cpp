@@ -429,5 +429,17 @@ TEST_F(Printing, ShowsTheFittedScaleAndThePagesOfTheChosenPaper)
     EXPECT_TRUE(dialogs.AllOpened());
 }
 
+TEST_F(Printing, DrawsLinesInWholePixelsOfTheDevice)
+{
+    const PrintSheet sheet(State(), TPrintParams({4960, 7016}, 600), {Work.PrintSettings, "", {}});
+    TMapLayer layer;
+    for (const auto& [tenthsOfAPoint, pixels] : {std::pair(5, 4.0), std::pair(0, 1.0), std::pair(30, 25.0)}) {
+        layer.LineWidth = tenthsOfAPoint;
+        EXPECT_EQ(sheet.PenOf(layer).widthF(), pixels) << tenthsOfAPoint;
+    }
+    EXPECT_EQ(sheet.Pen(Qt::black, InnerLinePt / 2.0).widthF(), 12);
+    EXPECT_EQ(sheet.Pen(Qt::black, HairlinePt).widthF(), 2);
+}
+
 } // namespace
 } // namespace kv::test
