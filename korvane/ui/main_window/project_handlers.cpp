@@ -100,7 +100,9 @@ void TMain::AddBase(TBaseStation station)
 {
     Guarded([&] { Project().AddBase(std::move(station)); });
     ShowProjectShape();
-    ProjectWnd->SelectBase(*Project().Bases.back(), false);
+    // A refused station is not in the list, which may then be empty.
+    if (!Project().Bases.empty())
+        ProjectWnd->SelectBase(*Project().Bases.back(), false);
 }
 
 void TMain::actPrjDelStationExecute()
@@ -126,7 +128,8 @@ void TMain::actPrjAddRxExecute()
         Project().AddReceiverClass(std::move(receiver));
     });
     ShowProjectShape();
-    ProjectWnd->SelectReceiver(*Project().Receivers.back(), false);
+    if (!Project().Receivers.empty())
+        ProjectWnd->SelectReceiver(*Project().Receivers.back(), false);
 }
 
 void TMain::actPrjDelRxExecute()

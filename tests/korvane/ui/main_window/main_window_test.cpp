@@ -249,6 +249,20 @@ TEST_F(MainWindow, ShowsAFailedSaveAndKeepsTheEdit)
     EXPECT_EQ(Saved(), before);
 }
 
+TEST_F(MainWindow, RefusesAClassWhoseModelNameCannotBeStoredInAProjectWithoutClasses)
+{
+    OpenDemoFile();
+    while (!Project().Receivers.empty()) {
+        Watchdog.ExpectMessage("remove the receiver definition", QMessageBox::Yes);
+        ClickNode(QString::fromStdString(Project().Receivers.front()->Name));
+        Action("actPrjDelRx").trigger();
+    }
+    Env.DefModel = "Hata; urban";
+    Watchdog.ExpectMessage("cannot contain the character ';'");
+    Action("actPrjAddRx").trigger();
+    EXPECT_TRUE(Project().Receivers.empty());
+}
+
 TEST_F(MainWindow, HasNoProjectAfterAFailedOpen)
 {
     OpenDemoFile();
