@@ -1,6 +1,7 @@
 #include "widgets/message_boxes.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QTextDocument>
 
@@ -17,6 +18,12 @@ int Show(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const 
     if (!detail.isEmpty())
         box.setInformativeText(Qt::convertFromPlainText(detail, Qt::WhiteSpaceNormal));
     box.setDefaultButton(defaultButton);
+    // A box sized to a short message would have the window manager cut its caption.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        constexpr int TitleBarButtons = 120;
+        const int width = box.fontMetrics().horizontalAdvance(caption) + TitleBarButtons;
+        grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+    }
     return box.exec();
 }
 
