@@ -77,6 +77,8 @@ TEST_F(Kvprop, CastsOneRadialToEachCellOfTheWindowsBorder)
     EXPECT_EQ(progress.Percents.back(), 92);
     EXPECT_EQ(progress.Beeps, 1);
     EXPECT_EQ(Result().Header.cols, 10);
+    EXPECT_NE(Result().At(147, 127), NoValue) << "the fourth sample toward the farthest corner";
+    EXPECT_EQ(Result().At(146, 126), NoValue) << "the fifth lies at the range";
 }
 
 TEST_F(Kvprop, ComputesWhatThePlainModelsComputeWithEveryMethod)
@@ -118,6 +120,41 @@ TEST_F(Kvprop, FillsTheCircleOfItsRangeUpToMissingData)
     EXPECT_EQ(result.At(200, 130), NoValue) << "behind the hole";
 }
 
+TEST_F(Kvprop, TakesTheDefaultsOfAbsentKeys)
+{
+    // A line that has the key but no "=" gives the default.
+    ASSERT_EQ(Run("F", Task(1, "Hm")).ExitCode, 0);
+    const FieldResult defaults = Result();
+    EXPECT_EQ(defaults.Header.hm, 2.5);
+    ASSERT_EQ(Run("F=450", Task(1, "Hm=2.5")).ExitCode, 0);
+    EXPECT_EQ(Result().Cells, defaults.Cells);
+    ASSERT_EQ(Run("F=400", Task(1, "Hm=2.5")).ExitCode, 0);
+    EXPECT_NE(Result().Cells, defaults.Cells);
+
+    // 100 km are a hundred cells of a kilometre.
+    MapHeader coarse = TestMapHeader(300, 260);
+    coarse.dX = coarse.dY = coarse.resolution = 1000;
+    WriteTestMap(dir / "coarse", coarse, [](int, int) { return 100; });
+    const fs::path tasks = dir.Write("coarse.dat", "[CONFIG]\nMap=" + (dir / "coarse").string() + "\n" + Task(1));
+    ASSERT_EQ(RunProcess({StagedLib("kvprop"), tasks}, {"/"}).ExitCode, 0);
+    const FieldFileHeader& window = Result().Header;
+    EXPECT_EQ(std::tie(window.x0, window.y0, window.cols, window.rows), std::tuple(0, 0, 200, 200));
+}
+
+TEST_F(Kvprop, ComputesEverySampleOfTheStepAndNoFewerThanEach)
+{
+    ASSERT_EQ(Run("STEP=200", Task(1)).ExitCode, 0);
+    const FieldResult everyOther = Result();
+    EXPECT_NE(everyOther.At(151, 130), NoValue);
+    EXPECT_EQ(everyOther.At(152, 130), NoValue) << "only the second sample of any radial lands here";
+    EXPECT_NE(everyOther.At(153, 130), NoValue);
+    ASSERT_EQ(Run("", Task(1)).ExitCode, 0);
+    const FieldResult each = Result();
+    EXPECT_NE(each.At(152, 130), NoValue);
+    ASSERT_EQ(Run("STEP=50", Task(1)).ExitCode, 0);
+    EXPECT_EQ(Result().Cells, each.Cells);
+}
+
 TEST_F(Kvprop, KeepsItsWindowOnTheMap)
 {
     ASSERT_EQ(Run("", Task(1, "X=600000\nY=425900")).ExitCode, 0);
@@ -156,7 +193,7 @@ TEST_F(Kvprop, ReportsBadInputAndLeavesTheOldResult)
     for (const auto& [config, lines, message] : cases) {
         const ProcessResult run = Run(config, Task(1, lines));
         EXPECT_EQ(run.ExitCode, 1) << config << lines;
-        EXPECT_THAT(run.Errors, HasSubstr(message));
+        EXPECT_THAT(run.Errors, HasSubstr(std::string("Propagation Analysis: ") + message));
         EXPECT_EQ(ReadFile(Output(1)), "old");
     }
     EXPECT_THAT(RunProcess({StagedLib("kvprop")}).Errors, HasSubstr("Input file name not specified"));
@@ -201,6 +238,20 @@ TEST_F(Kvprop, StopsInTheSecondOfThreeTasksOnAnInterrupt)
     EXPECT_FALSE(FileExists(Output(3)));
 }
 
+TEST_F(Kvprop, WritesNothingOfTheRadialWhosePollCancels)
+{
+    struct CancelledAtOnce : RecordedProgress {
+        bool CheckCancel() override { return true; }
+    } progress;
+    const fs::path tasks = WriteTasks("Tasks=2", Task(1) + Task(2));
+    EXPECT_EQ(PropagationMain(tasks.native(), StagedLib("kvprop.par"), progress), ExitCancelled);
+    EXPECT_EQ(progress.Statuses.back(), "Updating output file...");
+    EXPECT_EQ(progress.Beeps, 0);
+    const FieldResult result = Result();
+    EXPECT_EQ(result.Cells, std::string(result.Cells.size(), '\x80'));
+    EXPECT_FALSE(FileExists(Output(2)));
+}
+
 TEST_F(Kvprop, AnswersForASinglePath)
 {
     const auto answer = [&](int mode, const std::string& data) {
@@ -211,9 +262,14 @@ TEST_F(Kvprop, AnswersForASinglePath)
     // Egli over 1 km: 40 dBm - (85.9 - 20 log 300 + 20 log 450) dB + 130.28 dB = 80.86 dB(uV/m).
     EXPECT_EQ(answer(1, "Points=40"), "[Resp]\nField=80\n\n");
     EXPECT_EQ(answer(1, "Points=41"), "[Resp]\nField=84\n\n");
+    // Below 10 m: 40 dBm - (76.3 - 20 log 30 - 10 log 3.46 + 20 log 450) dB + 130.28 dB = 75.85 dB(uV/m).
+    EXPECT_EQ(answer(1, "Points=40\nH2=3.46"), "[Resp]\nField=75\n\n");
+    EXPECT_EQ(answer(1, "Points=40\nH1=1e-6\nH2=1e-6"), "[Resp]\nField=-127\n\n") << "-139.09 is raised";
     EXPECT_EQ(answer(2, "Points=3"), "3\n25\n123.5\t0\t127\n100\t0\t117\n0\t0\t111\n");
     for (const char* refused : {"Points=0", "Points=2000000000", "Points=3\nStep=40000", "Points=3\nH1=0"})
         EXPECT_THAT(answer(1, refused), HasSubstr("[Data]")) << refused;
+    for (const int mode : {3, -1})
+        EXPECT_THAT(answer(mode, "Points=3"), HasSubstr("[Data]")) << mode;
 }
 
 TEST_F(Kvprop, TakesItsArgumentsAsOnePath)
@@ -231,12 +287,13 @@ TEST(CalculatorDialect, MatchesKeysByPrefixInTheLastSectionThatHasThem)
     const TempDir dir;
     const std::string longValue(5000, 'x');
     const TConfig file(
-        dir.Write("a.dat", "Early=1\n[A]\r\nFreq=1\r\nF=2\nHb =  30\nBare\nText=  two  \n[broken\nLost=1\n"
+        dir.Write("a.dat", "Early=1\n[A]\r\nFreq=1\r\nF=2\nHb =  30\nBare\nText=  two  \nTab= \t3\n[broken\nLost=1\n"
                            "x [a] y\nHb=40.5\nLong=" +
                                longValue));
     EXPECT_EQ(file.GetFloat("a", "f", 0), 1);
     EXPECT_EQ(file.GetInt("A", "Hb", 0), 40);
     EXPECT_EQ(file.GetString("A", "Text"), "two  ");
+    EXPECT_EQ(file.GetString("A", "Tab"), "\t3");
     EXPECT_EQ(file.GetString("A", "Long"), longValue);
     for (const char* key : {"Early", "Bare", "Lost"})
         EXPECT_EQ(file.GetInt("A", key, 7), 7) << key;
@@ -247,6 +304,7 @@ TEST(MethodParameters, TakeANameOfAtMostElevenCharacters)
     const TempDir dir;
     const fs::path file = dir.Write("kvprop.par", "[Eleven char]\nId=5\nDll=a.so\n[Twelve chars]\nId=6\nDll=b.so\n");
     EXPECT_EQ(ReadMethodParameters(file, "eleven CHAR").Id, 5);
+    EXPECT_EQ(ReadMethodParameters(file, "eleven CHAR").Options, DefaultModelOptions);
     EXPECT_THAT([&] { ReadMethodParameters(file, "Twelve chars"); },
                 testing::ThrowsMessage<Error>(HasSubstr("Unsupported prediction method selected")));
 }
