@@ -166,6 +166,9 @@ TEST(DegreeText, IsReadWithItsHemisphereAndCheckedAgainstARange)
     EXPECT_EQ(plugin.ValidateInput("21E05'00\"", "50N37'30\"", &min, &max), 1);
     EXPECT_EQ(plugin.ValidateInput("21E05'01\"", "50N37'30\"", &min, &max), 0);
     EXPECT_EQ(plugin.ValidateInput("21E05'00\"", "50N37'29\"", &min, &max), 0);
+    TCoords centre{};
+    plugin.ExtractData("21E05'00\"", "50N37'30\"", &centre);
+    EXPECT_EQ(plugin.ValidateInput("21E05'00\"", "50N37'30\"", &centre, &centre), 1) << "the range holds its ends";
     for (const char* incomplete : {"21E05'", "21E05\"", "21N05'00\"", ""}) {
         plugin.ExtractData(incomplete, "50N37'30\"", &position);
         EXPECT_THAT(position, FieldsAre(expected.x, expected.y)) << incomplete;
@@ -200,6 +203,9 @@ TEST(GaussKrueger, GivesTheOriginOutsideItsZones)
     for (const auto& [longitude, latitude] : outside)
         EXPECT_THAT(ToGrid(plugin, longitude, latitude), FieldsAre(0, 0)) << longitude << ' ' << latitude;
     EXPECT_NEAR(ToGrid(plugin, 21, 90).y, 10'002'137.5, 1);
+    const TCoords equator = ToGrid(plugin, 21, 0);
+    EXPECT_NEAR(equator.x, 4'500'000, 1) << "the equator is in the zone";
+    EXPECT_NEAR(equator.y, 0, 1);
 }
 
 TEST(GaussKrueger, PutsItsEasternEdgeInZone4WhicheverZoneCameBefore)
