@@ -79,6 +79,7 @@ TEST_F(Kvprop, CastsOneRadialToEachCellOfTheWindowsBorder)
     EXPECT_EQ(Result().Header.cols, 10);
     EXPECT_NE(Result().At(147, 127), NoValue) << "the fourth sample toward the farthest corner";
     EXPECT_EQ(Result().At(146, 126), NoValue) << "the fifth lies at the range";
+    EXPECT_EQ(Result().At(148, 127), 95) << "of a radial's samples 300 and 400 m away in this cell the nearer counts";
 }
 
 TEST_F(Kvprop, ComputesWhatThePlainModelsComputeWithEveryMethod)
@@ -171,6 +172,28 @@ TEST_F(Kvprop, ReadsAFixedTerrainUsageAsThatAreaClass)
     ASSERT_EQ(Run("Tasks=3", Task(1, "MODEL=0") + Task(2, "MODEL=4") + Task(3, "MODEL=1")).ExitCode, 0);
     EXPECT_EQ(Result(1).Cells, Result(2).Cells);
     EXPECT_GT(Result(3).At(150, 200), Result(2).At(150, 200) + 15);
+}
+
+TEST_F(Kvprop, ReadsTheFixedSuburbAndTownAsThoseAreaClasses)
+{
+    // Only with a high receiver does Hata tell the town from the city.
+    std::vector<std::string> results;
+    for (const auto& [usage, code] : {std::pair(2, ClutterSuburban), {3, ClutterUrbanLow}, {4, ClutterUrbanHigh}}) {
+        WriteTestMap(
+            dir / "map", TestMapHeader(300, 260), [](int, int) { return 100; }, [code](int, int) { return code; });
+        const std::string fixed = Format("MODEL=%d\nHm=10", usage);
+        ASSERT_EQ(Run("Tasks=2", Task(1, "MODEL=0\nHm=10") + Task(2, fixed)).ExitCode, 0);
+        EXPECT_EQ(Result(2).Cells, Result(1).Cells) << usage;
+        results.push_back(Result(2).Cells);
+    }
+    EXPECT_NE(results[0], results[1]);
+    EXPECT_NE(results[1], results[2]);
+}
+
+TEST_F(Kvprop, TakesAReceiverOnTheGroundForTheLineOfSightAlone)
+{
+    ASSERT_EQ(Run("MAXRANGE=0.5", Task(1, "METHOD=KVSIGHT\nHm=0")).ExitCode, 0);
+    EXPECT_EQ(Result().At(151, 130), 100);
 }
 
 TEST_F(Kvprop, ReportsBadInputAndLeavesTheOldResult)
