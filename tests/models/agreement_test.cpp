@@ -109,7 +109,7 @@ class AgreementWithOptions : public testing::TestWithParam<int> {};
 TEST_P(AgreementWithOptions, HataMatchesItsPlainVersion)
 {
     Comparison comparison("kvhata", FieldToleranceDb);
-    for (LinkSetup link : Links({150, 300, 900, 1800})) {
+    for (LinkSetup link : Links({150, 300, 500, 900, 1000, 1800})) {
         link.Options = GetParam();
         comparison.Check(link);
     }
