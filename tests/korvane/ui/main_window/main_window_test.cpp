@@ -4,6 +4,7 @@
 #include "korvane/ui/map_view/map_view.h"
 #include "tests/calculator/task_runs.h"
 #include "tests/korvane/ui/project_window/project_window_fixture.h"
+#include "widgets/check_list.h"
 #include "widgets/qt_text.h"
 
 #include <QClipboard>
@@ -223,6 +224,25 @@ TEST_F(MainWindow, KeepsTheCurrentClassWhenAnotherIsRemoved)
     remove("Portable");
     EXPECT_EQ(Text("sbReceiverName"), "Interference");
     EXPECT_EQ(Work.ViewMode, TViewMode::Elevation);
+}
+
+TEST_F(MainWindow, RecoloursCoverageForNewThresholdsAndWantsTwoBestServers)
+{
+    OpenDemoFile();
+    RunCalculations();
+    ShowResults("Ctrl+C");
+    ClickNode("Project");
+    Edit("Rel. power", "0,5,10,15");
+    EXPECT_EQ(Work.ClassLimits[0] - Work.ClassLimits[3], 15);
+
+    Watchdog.Expect("SelectResDlg", [](QWidget& dialog) {
+        Click(dialog, "bNone");
+        Find<CheckList>(dialog, "clbBases").SetChecked(0, true);
+        Click(dialog, "bOK");
+    });
+    Press(Window, "Ctrl+D");
+    EXPECT_EQ(Work.ViewMode, TViewMode::Coverage);
+    EXPECT_TRUE(Action("actCoverage").isChecked());
 }
 
 TEST_F(MainWindow, HoldsAnInvalidStationUntilItIsRemoved)
