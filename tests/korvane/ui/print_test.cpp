@@ -177,14 +177,23 @@ TEST(PrintGeometry, StepsByTheUsablePageOnADeviceWithAnOffset)
     EXPECT_EQ(TileOf(params, {1, 2}), QRect(4488, 2 * 6544, 4488, 6544));
     EXPECT_EQ(PagesNeeded(params, {20000, 10000}, 100), QSize(2, 1));
     EXPECT_EQ(FitScale(params, {15000, 10000}), 90);
+    // The fitted scale is the largest of whole tens that puts the area on one page.
+    for (const QSizeF ground : {QSizeF(14000, 10000), QSizeF(10000, 41000), QSizeF(2200, 3000)}) {
+        const int fitted = FitScale(params, ground);
+        EXPECT_EQ(PagesNeeded(params, ground, fitted), QSize(1, 1)) << fitted;
+        EXPECT_NE(PagesNeeded(params, ground, fitted - 10), QSize(1, 1)) << fitted;
+    }
 }
 
 TEST_F(Printing, WritesThePolishLegendAlsoWithoutAnAntenna)
 {
     Work.PrintSettings.PageFit = true;
     Print({1});
-    for (const char* text : {"Zasięg", "Obiekt użytkownika", "Sowia Góra", "Skala = 1:230 000", "ERP = "})
+    for (const char* text : {"Zasięg", "Obiekt użytkownika", "Stacja bazowa:", "Sowia Góra",
+                             "Skala = 1:230 000, 1 cm - 2.30 km", "ERP = "})
         EXPECT_THAT(Text(), HasSubstr(text));
+    Print({0, 1});
+    EXPECT_THAT(Text(), AllOf(Not(HasSubstr("Stacja bazowa:")), Not(HasSubstr("ERP")))) << "two stations have no block";
 
     Project.Bases[1]->Antenna.clear();
     Print({1});
