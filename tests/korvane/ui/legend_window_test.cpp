@@ -62,5 +62,30 @@ TEST_F(Legend, LabelsTheHeightsFromTheHighestInSixteenths)
     EXPECT_FALSE(Show(TViewMode::Field).copy(firstFourLabels) == heights);
 }
 
+TEST_F(Legend, LabelsOnlyTheBordersBetweenHeightsAndNumbersTheServersFromOne)
+{
+    const auto blank = [](const QImage& picture, const QRect& part) {
+        const QImage piece = picture.copy(part);
+        for (int y = 0; y < piece.height(); ++y) {
+            for (int x = 0; x < piece.width(); ++x) {
+                if (piece.pixel(x, y) != piece.pixel(0, 0))
+                    return false;
+            }
+        }
+        return true;
+    };
+    const QRect lastBorder(32, 240, 40, 12);
+    const QImage heights = Show(TViewMode::Elevation);
+    EXPECT_FALSE(blank(heights, lastBorder));
+    EXPECT_TRUE(blank(heights, lastBorder.translated(0, 16))) << "sixteen colours have fifteen borders";
+
+    // The numbers stand beside their boxes, where the limits stand between two.
+    for (int count = 0; count < 3; ++count)
+        AddStation(100, 100);
+    const QImage servers = Show(TViewMode::BestServer);
+    Work.ClassLimits = {1, 2, 3, 4};
+    EXPECT_TRUE(servers.copy(32, 5, 40, 48) == Show(TViewMode::Field).copy(32, 14, 40, 48));
+}
+
 } // namespace
 } // namespace kv::test
