@@ -7,6 +7,8 @@
 #include "tests/support/ui_driver.h"
 
 #include <QLabel>
+#include <QProgressBar>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace kv::test {
@@ -60,6 +62,18 @@ TEST(ProgressWindow, LetsTheRadialOfTheConfirmationCount)
     Click(window, "Cancel");
     EXPECT_FALSE(window.CheckCancel());
     EXPECT_TRUE(window.CheckCancel());
+}
+
+TEST(ProgressWindow, ShowsThePercentageOfTheLastRadialAtTheNextPoll)
+{
+    ProgressWindow window;
+    window.SetStatusText("Task 1/1: Tower");
+    EXPECT_EQ(Find<QLabel>(window, "Percentage").text(), "100%");
+    window.SetProgressPercent(37);
+    QThread::msleep(50);
+    EXPECT_FALSE(window.CheckCancel());
+    EXPECT_EQ(Find<QLabel>(window, "Percentage").text(), "37 %");
+    EXPECT_EQ(Find<QProgressBar>(window, "Bar").value(), 37);
 }
 
 TEST(ProgressWindow, CutsALongStatusRatherThanGrowing)
