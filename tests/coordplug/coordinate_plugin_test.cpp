@@ -1,4 +1,5 @@
 #include "coordplug/coordinate_plugin.h"
+#include "platform/binary.h"
 #include "platform/numeric.h"
 #include "tests/support/test_files.h"
 
@@ -246,6 +247,15 @@ TEST(GaussKrueger, GivesTheOriginWithAMissingOrShortTable)
             EXPECT_THAT(ToGrid(plugin, 20, 50), FieldsAre(0, 0));
             EXPECT_THAT(ToGeographic(plugin, {4'500'000, 5'500'000}), FieldsAre(0, 0));
         }
+        // One value is no table to interpolate in.
+        std::string single;
+        AppendRecord(single, 0.0001);
+        AppendRecord(single, 0.0);
+        AppendRecord(single, std::uint32_t{1});
+        CopyKv1942(dir, "grid");
+        dir.Write(table, single);
+        const CoordinatePlugin plugin = CoordinatePlugin::Load(dir / "grid.so").value();
+        EXPECT_THAT(ToGrid(plugin, 20, 50), FieldsAre(0, 0)) << table;
     }
 }
 
