@@ -138,6 +138,20 @@ TEST_F(ProjectFile, FillsInWhatAHandMadeFileLeavesOut)
     EXPECT_EQ(LoadStation(R"(<BSParams P_dB="20" P="25"/>)").Bases.at(0)->P, 100);
 }
 
+TEST_F(ProjectFile, KeepsTheMastOfEveryArray)
+{
+    TProject project = LoadStation(R"(<Antenna Name="a" N="10"/>)");
+    project.Bases.push_back(std::make_unique<TBaseStation>(TBaseStation{
+        .Name = "B", .Antenna = "b", .N = 2, .Mount = {0, 180}, .Tilt = {1, 2}, .Phase = {0, 90}, .R = 0.5F}));
+    project.Save();
+    EXPECT_TRUE(Contains(Saved(), R"(<Antenna Name="a" N="10" R="1.0" )"
+                                  R"(Mount="0.0,36.0,72.0,108.0,144.0,180.0,216.0,252.0,288.0,324.0" )"))
+        << Saved();
+    EXPECT_TRUE(
+        Contains(Saved(), R"(<Antenna Name="b" N="2" R="0.5" Mount="0.0,180.0" Tilt="1.0,2.0" Phase="0.0,90.0">)"))
+        << Saved();
+}
+
 TEST_F(ProjectFile, DoesNotOpenUnlessItIsWholeAndThenChangesNoSetting)
 {
     const std::string whole(FullProject);
@@ -188,6 +202,16 @@ TEST_F(ProjectFile, LetsNoWildValueThrough)
     EXPECT_EQ(Work.ViewSettings.Spacing, 5000);
     EXPECT_EQ(Work.PrintSettings.Scale, MinPrintScale);
     EXPECT_EQ(Work.PrintSettings.TitleSize, MaxTitleSize);
+
+    // Just beyond the named codes, and the finest grid and the fraction of a clearance that are kept.
+    const TProject edge =
+        Load(R"(<Project><FModel Method="m" Options="5"/><Base Name="A"><BSParams TxPol="3"/></Base>)"
+             R"(<Receiver Name="S"><RXParams KVSIGHT="1" N_min="60.9"/><Model Method="m"/></Receiver>)"
+             R"(<Grid Spacing="100">1</Grid></Project>)");
+    EXPECT_EQ(edge.Options, 0);
+    EXPECT_EQ(edge.Bases.at(0)->TxPol, 1);
+    EXPECT_EQ(edge.Receivers.at(0)->N_min, 60);
+    EXPECT_EQ(Work.ViewSettings.Spacing, 100);
 }
 
 TEST_F(ProjectFile, KeepsTheFileAndItsBackupWhenASaveFails)
