@@ -43,6 +43,19 @@ TEST_F(OldProject, BecomesAProjectWhoseBackupIsTheOneItReplaces)
     EXPECT_EQ(project.Bases[1]->Name, "Base2");
     EXPECT_EQ(project.Bases[1]->Antenna, ".ant");
     EXPECT_EQ(project.Bases[1]->H, 30);
+    EXPECT_EQ(project.Bases[1]->P_dB, 10);
+}
+
+TEST_F(OldProject, GivesItsClassesTheProjectsModelAndFillsInTheFrequency)
+{
+    Env.DefModel = "KVSIGHT";
+    Import("[Global]\r\nMap=..\\Maps\\Flat\r\n");
+    const TProject project = Reread();
+    EXPECT_EQ(project.F, 450);
+    EXPECT_TRUE(project.Bases.empty());
+    ASSERT_EQ(project.Receivers.size(), 3U);
+    for (const auto& receiver : project.Receivers)
+        EXPECT_EQ(receiver->Method, InitialProjectModel) << receiver->Name;
 }
 
 TEST_F(OldProject, WritesNothingWhenItCannotBeReadOrPlaced)
