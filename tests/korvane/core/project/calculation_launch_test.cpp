@@ -21,7 +21,9 @@ struct CalculationLaunch : testing::Test, SmallProject {
         for (const char* name : {"A", "B", "C \xA3 "})
             Station(name);
         Project().NewReceiverClass("Mobile", 2.5, 3);
-        Project().NewReceiverClass("Handheld", 1.5, -3).Options = 3;
+        TReceiver& handheld = Project().NewReceiverClass("Handheld", 1.5, -3);
+        handheld.Options = 3;
+        handheld.RxPol = 0;
     }
 
     void SetCalculator(std::string_view path) const { Env.ProgramIni.WriteString("Files", "PropPrg", path); }
@@ -45,7 +47,7 @@ TEST_F(CalculationLaunch, StartsTheCalculatorOnOneTaskForEachChosenPair)
                                                        "F=450.0", "Tasks=4", "MAXRANGE=25"));
     EXPECT_THAT(std::span(lines).last(11),
                 ElementsAre("[TASK4]", "Name=C \xA3 ", "METHOD=kvhata", "MODEL=3", testing::_, testing::_,
-                            "Hb=30.000000", "Hm=1.500000", "Pol=1", "Pr=50", EndsWith("_03_02.kvo")));
+                            "Hb=30.000000", "Hm=1.500000", "Pol=0", "Pr=50", EndsWith("_03_02.kvo")));
     const IniText tasks(text);
     EXPECT_NEAR(tasks.ReadFloat("TASK4", "X", 0), 605000, 1);
     EXPECT_NEAR(tasks.ReadFloat("TASK4", "Y", 0), 404000, 1);
