@@ -68,6 +68,7 @@ TEST(Environment, HasDefaultsWithoutASettingsFile)
     EXPECT_EQ(env.AntennaDir, dir / "Antennas");
     EXPECT_EQ(env.MapDir, dir / "Maps");
     EXPECT_EQ(LastProjectDir(env), dir / "Projects");
+    EXPECT_EQ(env.DefModel, "kvhata");
     EXPECT_EQ(env.DefIfModel, "ITU-R 370");
     EXPECT_EQ(env.Elevation, ElevationColours::Grey);
     EXPECT_EQ(ReadPathSetting(env, setting::PropPrg), "");
@@ -99,6 +100,7 @@ TEST(Environment, SettingsSurviveARestart)
     EXPECT_EQ(LastProjectDir(next), dir / "US$ (new)/");
     EXPECT_EQ(ReadIntSetting(next, setting::Zoom, 0), -3);
     EXPECT_EQ(next.Elevation, ElevationColours::Colour);
+    EXPECT_EQ(next.ProgramIni.Read().ReadString("View", "Palette", ""), "Phys");
     EXPECT_EQ(next.DefModel, "\xA3\xF3\x64\x9F");
     EXPECT_EQ(next.DefIfModel, "KVSIGHT");
 }
