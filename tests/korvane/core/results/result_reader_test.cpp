@@ -33,6 +33,11 @@ TEST_F(ResultReader, AppliesPowerAntennaAndLossesButNotToMarkersOrClearances)
     // 5 - 6 + 3 - 1 - 128.15 dB
     EXPECT_THAT(FirstCells(Apply(Request(0, LinkDirection::TerminalTransmits)), 6),
                 ElementsAre(-66, -127, 0, -127, 127, -128));
+    // The frequency term, -128.145 dB at 450 MHz, puts these sums 0.005 dB to either side of -66.
+    for (const auto& [watts, level] : {std::pair{4.65F, -65}, {4.64F, -66}}) {
+        Mobile.P = watts;
+        EXPECT_THAT(FirstCells(Apply(Request(0, LinkDirection::TerminalTransmits)), 1), ElementsAre(level)) << watts;
+    }
     Mobile.LineOfSight = true;
     EXPECT_THAT(FirstCells(Apply(Request(0)), 6), ElementsAre(60, -33, 126, -127, 127, -128));
 }
