@@ -99,6 +99,10 @@ TEST(AntFile, WhatADamagedFileLacksIsZero)
     EXPECT_EQ(overlong.Description(), "Yagi (0.0 dBi)");
     EXPECT_THAT(overlong.H, Each(0));
 
+    const TAntenna longestRange = Load("a.ant", "Yagi\n\n\n430.500000-470.0000\nV\n" + BinaryPart(7));
+    EXPECT_EQ(longestRange.Header.FreqMax, 470);
+    EXPECT_EQ(longestRange.Header.Gain, 7);
+
     const TAntenna halfHeader = Load("a.ant", std::string("KVANT40\0Panel", 13));
     EXPECT_EQ(halfHeader.Description(), "Panel (0.0 dBi)");
     EXPECT_THAT(halfHeader.H, Each(0));

@@ -67,6 +67,14 @@ TEST(NecFile, DirectionsThatTheRunLeftOutStayZero)
     EXPECT_THAT(offBothPlanes.V, Each(0));
 }
 
+TEST(NecFile, FillsAStepOfAQuarterTurnButNoWiderGap)
+{
+    const TAntenna antenna = Load(Table(Row(90, 0, 2) + Row(90, 90, 2) + Row(90, 181, 2)));
+    EXPECT_EQ(antenna.H[45], 1);
+    EXPECT_EQ(antenna.H[135], 0);
+    EXPECT_EQ(antenna.H[270], 0);
+}
+
 TEST(NecFile, ALaterTableAddsToAnEarlierOneAndOverridesIt)
 {
     const TAntenna antenna = Load(Table(Row(90, 0, 30) + Row(90, 180, -5)) + Table(Row(90, 0, 10)));
