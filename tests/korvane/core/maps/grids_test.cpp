@@ -35,6 +35,7 @@ TEST_F(Grids, SampleAProfileWithoutItsEndAndUntilItLeavesTheGrid)
     EXPECT_THAT(GetTerrainProfile(Map, Origin, {601000, 400000}), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
     EXPECT_THAT(GetTerrainProfile(Map, Origin, {600300, 400400}), ElementsAre(0, 0, 101, 201, 302));
     EXPECT_THAT(GetClutterProfile(Map, Origin, {600300, 400400}), ElementsAre(200, 200, 201, 201, 202));
+    EXPECT_THAT(GetClutterProfile(Map, {600000, 400950}, {600300, 400950}), ElementsAre(200, 201, 202));
     EXPECT_THAT(GetTerrainProfile(Map, {600000, 400750}, {600000, 3e38F}), ElementsAre(700, 800, 900));
     EXPECT_THAT(GetTerrainProfile(Map, {599000, 400000}, Origin), IsEmpty());
     for (const MapPoint end : {Origin, MapPoint{Infinity, 400000}, MapPoint{600000, NotANumber}})
