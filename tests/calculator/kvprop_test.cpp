@@ -277,9 +277,10 @@ TEST_F(Kvprop, WritesNothingOfTheRadialWhosePollCancels)
 
 TEST_F(Kvprop, AnswersForASinglePath)
 {
+    ProcessResult run;
     const auto answer = [&](int mode, const std::string& data) {
-        Run(Format("Profile=%d\nF=450", mode),
-            "[Data]\n" + data + "\nStep=25\nH1=30\nH2=10\nMETHOD=kvhata\nprofile=\n123.5\n100\n");
+        run = Run(Format("Profile=%d\nF=450", mode),
+                  "[Data]\n" + data + "\nStep=25\nH1=30\nH2=10\nMETHOD=kvhata\nprofile=\n123.5\n100\n");
         return ReadFile(dir / "task file.dat").value();
     };
     // Egli over 1 km: 40 dBm - (85.9 - 20 log 300 + 20 log 450) dB + 130.28 dB = 80.86 dB(uV/m).
@@ -289,10 +290,14 @@ TEST_F(Kvprop, AnswersForASinglePath)
     EXPECT_EQ(answer(1, "Points=40\nH2=3.46"), "[Resp]\nField=75\n\n");
     EXPECT_EQ(answer(1, "Points=40\nH1=1e-6\nH2=1e-6"), "[Resp]\nField=-127\n\n") << "-139.09 is raised";
     EXPECT_EQ(answer(2, "Points=3"), "3\n25\n123.5\t0\t127\n100\t0\t117\n0\t0\t111\n");
-    for (const char* refused : {"Points=0", "Points=2000000000", "Points=3\nStep=40000", "Points=3\nH1=0"})
+    for (const char* refused : {"Points=0", "Points=2000000000", "Points=3\nStep=40000", "Points=3\nH1=0"}) {
         EXPECT_THAT(answer(1, refused), HasSubstr("[Data]")) << refused;
-    for (const int mode : {3, -1})
+        EXPECT_THAT(run.Errors, HasSubstr("Invalid input data")) << refused;
+    }
+    for (const int mode : {3, -1}) {
         EXPECT_THAT(answer(mode, "Points=3"), HasSubstr("[Data]")) << mode;
+        EXPECT_THAT(run.Errors, HasSubstr("Invalid input data")) << mode;
+    }
 }
 
 TEST_F(Kvprop, TakesItsArgumentsAsOnePath)
@@ -328,6 +333,7 @@ TEST(MethodParameters, TakeANameOfAtMostElevenCharacters)
     const fs::path file = dir.Write("kvprop.par", "[Eleven char]\nId=5\nDll=a.so\n[Twelve chars]\nId=6\nDll=b.so\n");
     EXPECT_EQ(ReadMethodParameters(file, "eleven CHAR").Id, 5);
     EXPECT_EQ(ReadMethodParameters(file, "eleven CHAR").Options, DefaultModelOptions);
+    EXPECT_EQ(ReadMethodParameters(file, "eleven CHAR").Dll, dir / "a.so") << "beside the parameter file";
     EXPECT_THAT([&] { ReadMethodParameters(file, "Twelve chars"); },
                 testing::ThrowsMessage<Error>(HasSubstr("Unsupported prediction method selected")));
 }
