@@ -245,6 +245,32 @@ TEST_F(MainWindow, RecoloursCoverageForNewThresholdsAndWantsTwoBestServers)
     EXPECT_TRUE(Action("actCoverage").isChecked());
 }
 
+TEST_F(MainWindow, PassesRenamesAndAModelChangeOnToTheDialogsAndMenus)
+{
+    OpenDemoFile();
+    RunCalculations();
+    ShowResults("Ctrl+F");
+    const auto& calculated = Find<CheckList>(Window, "clbBase");
+    const auto& shown = Find<CheckList>(Window, "clbBases");
+    ClickNode("Kopiec");
+    Edit("Name", "Kopa");
+    EXPECT_EQ(calculated.item(0)->text() + shown.item(0)->text(), "KopaKopa");
+
+    const TReceiver& current = *Work.CurrentReceiver();
+    ClickNode(ToQString(current.Name));
+    Edit("Name", "Pieszy");
+    EXPECT_EQ(Find<QMenu>(Window, "miReceiver").actions().at(Work.ViewSettings.CurrentReceiverIndex)->text(), "Pieszy");
+
+    ASSERT_NE(current.Method, "ITU-R 1546");
+    const std::optional<ScreenPoint> site = GeoToScreen(Map, Project().Bases.front()->Position(), Work.ZoomScale());
+    ASSERT_TRUE(site);
+    const QPoint nearKopa(site->x + 12, site->y + 12);
+    EXPECT_NE(ColourAt(nearKopa), NoDataColour);
+    Pick("Propagation model", "ITU-R 1546");
+    EXPECT_FALSE(shown.item(0)->flags().testFlag(Qt::ItemIsEnabled)) << "the results are those of the other model";
+    EXPECT_EQ(ColourAt(nearKopa), NoDataColour);
+}
+
 TEST_F(MainWindow, HoldsAnInvalidStationUntilItIsRemoved)
 {
     OpenDemoFile();
