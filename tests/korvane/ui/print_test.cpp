@@ -170,6 +170,29 @@ TEST_F(Printing, TilesAGridTrueToScaleWithoutGapOrOverlap)
         EXPECT_EQ(edge & 0xFFFFFF, NoDataColour);
 }
 
+TEST_F(Printing, TakesTheCellsOfEachPageFromItsOwnPartOfTheArea)
+{
+    HideOverlays();
+    Work.ViewSettings.Spacing = 0;
+    Work.PrintSettings.PrintLegend = false;
+    const TPrintArea& area = Work.PrintArea;
+    Work.ClassLimits = {40, 39, 30, 20};
+    Raster levels = NewRaster(Map, 40);
+    for (int row = area.OrgY + area.Height / 2; row < area.OrgY + area.Height; ++row)
+        std::ranges::fill(levels.Row(row), 41);
+    Work.DisplayRaster = std::move(levels);
+    Print();
+    ASSERT_EQ(PageCount(), 6);
+
+    // The area ends near the top of the last row of pages.
+    const auto colourOf = [this](const char* page, int eighths) {
+        const QImage picture = Page(page);
+        return picture.pixel(picture.width() / 2, picture.height() * eighths / 8) & 0xFFFFFF;
+    };
+    EXPECT_EQ(colourOf("1", 4), FieldPalette[0]) << "the north is on the first row of pages";
+    EXPECT_EQ(colourOf("6", 1), FieldPalette[1]);
+}
+
 TEST(PrintGeometry, StepsByTheUsablePageOnADeviceWithAnOffset)
 {
     const TPrintParams params({4960, 7016}, 600, {100, 100});
