@@ -137,10 +137,13 @@ TEST_F(PropertyEditing, StationEditsReachTheShownResults)
     EXPECT_EQ(Ui.Rebuilds, 0);
     Edit("Power", "13");
     EXPECT_NEAR(Kopiec.P, 19.95, 0.01);
+    Edit("Tx losses", "3");
+    Edit("Rx losses", "4");
+    EXPECT_EQ(Ui.Rebuilds, 3) << "the losses count as power";
     Pick("Antenna type", Node("Skałka")->child(0)->text(0));
     EXPECT_EQ(Kopiec.Antenna, "Yagi.ant");
     EXPECT_EQ(Node("Kopiec")->child(0)->text(0), Value("Antenna type"));
-    EXPECT_EQ(Ui.Rebuilds, 2);
+    EXPECT_EQ(Ui.Rebuilds, 4);
 
     Edit("Antenna height", "0");
     Edit("Antenna height", "30");
