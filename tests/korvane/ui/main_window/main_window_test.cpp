@@ -271,6 +271,23 @@ TEST_F(MainWindow, PassesRenamesAndAModelChangeOnToTheDialogsAndMenus)
     EXPECT_EQ(ColourAt(nearKopa), NoDataColour);
 }
 
+TEST_F(MainWindow, RenumbersTheBestServersWhenAStationIsRemoved)
+{
+    OpenDemoFile();
+    RunCalculations();
+    ShowResults("Ctrl+D");
+    const std::optional<ScreenPoint> site = GeoToScreen(Map, Project().Bases.at(1)->Position(), Work.ZoomScale());
+    ASSERT_TRUE(site);
+    const QPoint nearSecond(site->x + 12, site->y + 12);
+    EXPECT_EQ(ColourAt(nearSecond), DominationPalette[1]);
+
+    ClickNode(ToQString(Project().Bases.front()->Name));
+    Watchdog.ExpectMessage("remove the base station", QMessageBox::Yes);
+    Action("actPrjDelStation").trigger();
+    EXPECT_EQ(Work.ViewMode, TViewMode::BestServer);
+    EXPECT_EQ(ColourAt(nearSecond), DominationPalette[0]);
+}
+
 TEST_F(MainWindow, HoldsAnInvalidStationUntilItIsRemoved)
 {
     OpenDemoFile();
