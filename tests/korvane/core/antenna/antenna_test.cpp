@@ -79,6 +79,17 @@ TEST(MastArray, TwoAntennasHalfAWaveApartRadiateAlongOrAcrossTheirLine)
     EXPECT_EQ(antenna.PatternValue(90, true), 1);
 }
 
+TEST(MastArray, PhasesEachAntennaByItsMountingAngle)
+{
+    // A quarter wave from the mast at 0 and 90 degrees: in step toward 135 degrees, 0.35 periods apart toward 45.
+    TAntenna antenna = Isotropic(0);
+    const std::array<float, 2> zeros{};
+    antenna.SetMastArray(2, 300, 0.25, std::array{0.0F, 90.0F}, zeros, zeros);
+    EXPECT_NEAR(antenna.PatternValue(135, true), 1, 1e-6);
+    EXPECT_NEAR(antenna.PatternValue(315, true), 1, 1e-6);
+    EXPECT_NEAR(antenna.PatternValue(45, true), std::cos(std::numbers::pi * std::numbers::sqrt2 / 4), 1e-6);
+}
+
 TEST(MastArray, TurnsEachPatternByItsMountingAngleAndRotation)
 {
     TAntenna antenna;
