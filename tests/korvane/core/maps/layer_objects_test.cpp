@@ -125,6 +125,17 @@ TEST_F(LayerObjects, PolylinesAreRoundedToPixelsWithinLimits)
                 ElementsAre(FieldsAre(0, 0), FieldsAre(13, 18), FieldsAre(FarthestPixel, -FarthestPixel)));
 }
 
+TEST(UserObject, HoldsDegreesWhenItsPositionCouldBeOne)
+{
+    for (const auto& [x, y, degrees] : {std::tuple{-359.9F, 89.9F, true},
+                                        {359.9F, -89.9F, true},
+                                        {360.0F, 0.0F, false},
+                                        {0.0F, -90.0F, false},
+                                        {600100.0F, 400200.0F, false}}) {
+        EXPECT_EQ((UserObject{.X = x, .Y = y}.HoldsDegrees()), degrees) << x << ' ' << y;
+    }
+}
+
 TEST_F(LayerObjects, DegreesArePlacedThroughThePlugin)
 {
     Load();
