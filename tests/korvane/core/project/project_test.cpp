@@ -1,3 +1,4 @@
+#include "korvane/core/project/project_commands.h"
 #include "tests/korvane/core/project/small_project.h"
 
 #include <gmock/gmock.h>
@@ -160,6 +161,37 @@ TEST_F(ProjectModel, ChangesReachOnlyTheDisplaysThatShowThem)
     TReceiver::InvalidateResults(true, Ui);
     EXPECT_EQ(Ui.Refills, 2);
     EXPECT_THAT(Ui.Messages, ElementsAre(testing::HasSubstr("terminal type")));
+}
+
+TEST_F(ProjectModel, ANewProjectGetsTheStandardClassesThatWereChosen)
+{
+    Env.DefModel = "m";
+    Env.DefIfModel = "if";
+    AddStandardClasses(Project(), {}, Env);
+    const auto values = [&](const TReceiver& receiver) {
+        return std::tuple(receiver.Name, receiver.H, receiver.G, receiver.P, receiver.Prob, receiver.Method,
+                          receiver.LineOfSight);
+    };
+    ASSERT_EQ(Project().Receivers.size(), 4U);
+    EXPECT_EQ(values(*Project().Receivers[0]), std::tuple("Mobile", 2.5F, 3.0F, 10.0F, 50.0F, "m", false));
+    EXPECT_EQ(values(*Project().Receivers[1]), std::tuple("Portable", 1.5F, -3.0F, 3.0F, 50.0F, "m", false));
+    const TReceiver& interference = *Project().Receivers[2];
+    EXPECT_EQ(std::tuple(interference.Name, interference.H, interference.Prob, interference.Method),
+              std::tuple("Interference", 10.0F, 10.0F, "if"));
+    EXPECT_NEAR(interference.MinFieldStrength(Project()), 20, 1e-4);
+    EXPECT_EQ(values(*Project().Receivers[3]), std::tuple("KVSIGHT", 2.5F, 0.0F, 0.0F, 50.0F, "KVSIGHT", true));
+
+    Project().Receivers.clear();
+    AddStandardClasses(Project(), {.Mobile = false, .Interference = false, .LineOfSight = false}, Env);
+    ASSERT_EQ(Project().Receivers.size(), 1U);
+    EXPECT_EQ(Project().Receivers[0]->Name, "Portable");
+}
+
+TEST_F(ProjectModel, WarnsOfAMapThatIsNotThere)
+{
+    Project().Map = Dir / "Maps/missing.map";
+    EXPECT_FALSE(LoadProjectMap(State(), Ui));
+    EXPECT_THAT(Ui.Messages, ElementsAre("Map not found"));
 }
 
 TEST(MastArray, KeepsTheValuesOfTheAntennasThatStay)
