@@ -92,6 +92,21 @@ TEST_F(ProjectDialogs, ANewProjectNeitherTakesUnstorableTextNorSilentlyReplacesA
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
+TEST_F(ProjectDialogs, AUserFileGoesBesideTheProjectAndABrowsedFileIsNotAskedForTwice)
+{
+    TNewProjectDlg dialog(Env, nullptr);
+    FillIn(dialog);
+    Enter(dialog, "edFileName", "Nets/net");
+    Enter(dialog, "edUserFile", "own");
+    EXPECT_EQ(dialog.Choice().UserObjectsFile, Env.ProjectDir / "Nets/own.usr");
+
+    Watchdog.ExpectFile(Env.ProjectDir / "Demo.kvp");
+    Watchdog.ExpectMessage("Do you want to replace it?", QMessageBox::Yes);
+    Click(dialog, "bbPrj");
+    Click(dialog, "bOK");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted) << "the file dialog asked before it replaced the file";
+}
+
 TEST_F(ProjectDialogs, ACalculationNeedsStationsAndClasses)
 {
     TCalculateDlg dialog(Work, nullptr);
