@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSpinBox>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -124,6 +125,26 @@ TEST_F(LayerWindow, EditsTheRightPointAfterARemovalAndKeepsItsHemispheres)
     EXPECT_EQ(towns[0].Rotation, 450);
     EXPECT_EQ(Work.EditedLayer, nullptr);
     EXPECT_FALSE(Work.SelectedUserObject);
+}
+
+TEST_F(LayerWindow, ShowsATurnBackwardsAndKeepsAPositionThatItCannotShow)
+{
+    Map.CoordPluginModule.reset();
+    LayerNamed("Towns").Objects = {{.Name = "Far", .X = 500000, .Y = 6000000, .Rotation = -100}};
+    Answers.Expect("UserObjectDlg", [&](QWidget& dialog) {
+        Find<QListWidget>(dialog, "lbObject").setCurrentRow(0);
+        EXPECT_EQ(Find<QSpinBox>(dialog, "udRot").value(), 350);
+        Enter(dialog, "edName", "Near");
+        Click(dialog, "bApply");
+        Click(dialog, "Button1");
+    });
+    Edit("Towns");
+
+    const std::vector<UserObject> towns = Stored("Towns").Objects;
+    ASSERT_EQ(towns.size(), 1U);
+    EXPECT_EQ(towns[0].Name, "Near");
+    EXPECT_FLOAT_EQ(towns[0].X, 500000);
+    EXPECT_FLOAT_EQ(towns[0].Y, 6000000);
 }
 
 TEST_F(LayerWindow, AProjectWithoutUserObjectsGetsAFileForThem)
