@@ -46,13 +46,14 @@ TEST_F(OldProject, BecomesAProjectWhoseBackupIsTheOneItReplaces)
     EXPECT_EQ(project.Bases[1]->P_dB, 10);
 }
 
-TEST_F(OldProject, GivesItsClassesTheProjectsModelAndFillsInTheFrequency)
+TEST_F(OldProject, FillsInWhatTheOldFileLeavesOut)
 {
     Env.DefModel = "KVSIGHT";
-    Import("[Global]\r\nMap=..\\Maps\\Flat\r\n");
+    Import("[Global]\r\nMap=..\\Maps\\Flat\r\nNumBase=3\r\n");
     const TProject project = Reread();
     EXPECT_EQ(project.F, 450);
-    EXPECT_TRUE(project.Bases.empty());
+    ASSERT_EQ(project.Bases.size(), 3U);
+    EXPECT_EQ(project.Bases[2]->Name, "Base3");
     ASSERT_EQ(project.Receivers.size(), 3U);
     for (const auto& receiver : project.Receivers)
         EXPECT_EQ(receiver->Method, InitialProjectModel) << receiver->Name;
