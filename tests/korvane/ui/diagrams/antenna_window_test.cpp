@@ -1,5 +1,6 @@
 #include "korvane/ui/antenna/antenna_window.h"
 #include "platform/files.h"
+#include "platform/numeric.h"
 #include "tests/korvane/ui/diagrams/sector_antenna.h"
 #include "tests/support/test_files.h"
 #include "tests/support/ui_dialogs.h"
@@ -12,6 +13,9 @@
 #include <QLineEdit>
 #include <QtMath>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <numbers>
 
 namespace kv::test {
 namespace {
@@ -58,6 +62,28 @@ TEST_F(AntennaWindow, DrawsEitherPlaneAnticlockwiseFromTheRight)
     EXPECT_FALSE(Covers(285, 0.42));
     Press(Window, "Ctrl+H");
     EXPECT_TRUE(Covers(285, 0.42));
+}
+
+TEST_F(AntennaWindow, RingsHalfThePowerInRedAndHalfTheFieldInGrey)
+{
+    const QImage picture = Copy();
+    const double radius = std::trunc(0.4 * picture.height());
+    // Along 135 degrees, where no spoke lies, outside the ring of -10 dB. The lobe may tint a ring.
+    const auto firstAlong = [&](const std::function<bool(QColor)>& wanted) {
+        for (int step = TruncToInt(0.35 * radius / std::numbers::sqrt2); step < radius; ++step) {
+            const QPoint at = picture.rect().center() + QPoint(-step, -step);
+            if (wanted(picture.pixelColor(at)))
+                return std::hypot(step, step) / radius;
+        }
+        return 0.0;
+    };
+    const double red = firstAlong([](QColor colour) { return colour.red() > 200 && colour.green() < 150; });
+    const double grey = firstAlong([](QColor colour) {
+        return colour.red() < 200 && std::abs(colour.red() - colour.green()) < 12 &&
+               std::abs(colour.blue() - colour.green()) < 20;
+    });
+    EXPECT_NEAR(red, 1 / std::numbers::sqrt2, 0.02);
+    EXPECT_NEAR(grey, 0.5, 0.02);
 }
 
 TEST_F(AntennaWindow, ShowsTheSetupOnlyOfAnArray)
