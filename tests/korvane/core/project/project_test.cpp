@@ -124,6 +124,10 @@ TEST_F(ProjectModel, StationRadiatesItsPowerThroughItsAntenna)
     EXPECT_NEAR(station.GainToward(Env, std::numbers::pi_v<float> / 2), 12.15, 1e-4);
     EXPECT_NEAR(station.GainToward(Env, 0), -7.85, 1e-4);
 
+    // A name from a project file cannot lead out of the antenna folder.
+    station.Antenna = "/Beam.ant";
+    EXPECT_EQ(station.AntennaPath(Env), Env.AntennaDir / "Beam.ant");
+
     station.Antenna.clear();
     EXPECT_THAT([&] { station.Erp(Env, 450); }, testing::ThrowsMessage<Error>(testing::StrEq("Antenna name is empty")));
 }
@@ -160,7 +164,11 @@ TEST_F(ProjectModel, ChangesReachOnlyTheDisplaysThatShowThem)
     TBaseStation::InvalidateResults(false, Ui);
     TReceiver::InvalidateResults(true, Ui);
     EXPECT_EQ(Ui.Refills, 2);
-    EXPECT_THAT(Ui.Messages, ElementsAre(testing::HasSubstr("terminal type")));
+    TBaseStation::InvalidateResults(true, Ui);
+    EXPECT_THAT(
+        Ui.Messages,
+        ElementsAre("The simulations for this terminal type are no longer valid.\nYou have to rerun simulations",
+                    "The simulations for this base station are no longer valid.\nYou have to rerun simulations"));
 }
 
 TEST_F(ProjectModel, ANewProjectGetsTheStandardClassesThatWereChosen)
