@@ -127,21 +127,27 @@ TEST_F(LayerWindow, EditsTheRightPointAfterARemovalAndKeepsItsHemispheres)
     EXPECT_FALSE(Work.SelectedUserObject);
 }
 
-TEST_F(LayerWindow, ShowsATurnBackwardsAndKeepsAPositionThatItCannotShow)
+TEST_F(LayerWindow, ShowsATurnBackwardsKeepsAPositionThatItCannotShowAndSortsWhatItAdds)
 {
     Map.CoordPluginModule.reset();
     LayerNamed("Towns").Objects = {{.Name = "Far", .X = 500000, .Y = 6000000, .Rotation = -100}};
     Answers.Expect("UserObjectDlg", [&](QWidget& dialog) {
-        Find<QListWidget>(dialog, "lbObject").setCurrentRow(0);
+        auto& list = Find<QListWidget>(dialog, "lbObject");
+        list.setCurrentRow(0);
         EXPECT_EQ(Find<QSpinBox>(dialog, "udRot").value(), 350);
         Enter(dialog, "edName", "Near");
         Click(dialog, "bApply");
+        Enter(dialog, "edName", "Bath");
+        Enter(dialog, "meLon", "001");
+        Enter(dialog, "meLat", "51");
+        Click(dialog, "bAdd");
+        EXPECT_EQ(list.item(0)->text() + list.item(1)->text(), "BathNear") << "the list stays sorted";
         Click(dialog, "Button1");
     });
     Edit("Towns");
 
     const std::vector<UserObject> towns = Stored("Towns").Objects;
-    ASSERT_EQ(towns.size(), 1U);
+    ASSERT_EQ(towns.size(), 2U);
     EXPECT_EQ(towns[0].Name, "Near");
     EXPECT_FLOAT_EQ(towns[0].X, 500000);
     EXPECT_FLOAT_EQ(towns[0].Y, 6000000);
