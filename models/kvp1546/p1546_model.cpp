@@ -26,6 +26,7 @@ struct DistanceTerms {
     Curves::Column Fields;
     double GroundLevelField; ///< Of a transmitting antenna with the effective height 0.
     double FreeSpaceField;
+    double ClutterLean;
 };
 
 class P1546Model final : public Model {
@@ -40,7 +41,7 @@ private:
     double EffectiveHeight(int i) const;
     double CurveField(int i, double height) const;
     double TxClearanceAngle(int i) const;
-    double RxClearanceAngle(int i) const;
+    p1546::Correction RxClearanceAngle(int i) const;
 
     const Link& link_;
     const TerrainProfile& profile_;
@@ -78,6 +79,7 @@ void P1546Model::Tabulate(int sampleCount)
             .Fields = curves_.AtDistance(km),
             .GroundLevelField = curves_.FieldLowAntenna(0, km),
             .FreeSpaceField = FreeSpaceField(link_.Tx.Power, profile_.Distance(i)),
+            .ClutterLean = p1546::Corrections::ClutterLean(profile_.Distance(i)),
         };
     }
 }
@@ -102,7 +104,9 @@ double P1546Model::CalcPt(int i)
 
     const char code = profile_.Code(i);
     double field = CurveField(i, height) - CurvePowerExcessDb;
-    field += corrections_.ReceiverHeightCorrection(distance, height, Classify(code)) + RxClearanceAngle(i);
+    const p1546::Correction rxCorrection =
+        corrections_.ReceiverHeightCorrection(distances_[i].ClutterLean, height, Classify(code)) + RxClearanceAngle(i);
+    field += rxCorrection.Decibels();
     if (Forest(code))
         field -= ForestLossDb;
     return std::max<double>(std::min(field, distances_[i].FreeSpaceField), LowestValue);
@@ -128,16 +132,16 @@ double P1546Model::CurveField(int i, double height) const
 
 double P1546Model::TxClearanceAngle(int i) const
 {
-    return corrections_.ClearanceAngleCorrection(std::atan(txHorizon_.SlopeBefore(i)));
+    return corrections_.ClearanceAngleCorrection(txHorizon_.SlopeBefore(i)).Decibels();
 }
 
 // The angle counts from the line to the transmitting antenna, not from the horizontal.
-double P1546Model::RxClearanceAngle(int i) const
+p1546::Correction P1546Model::RxClearanceAngle(int i) const
 {
     const float top = profile_.Corrected()[i] + link_.Rx.Height;
     const float horizonSlope = rxHorizon_.Slope(i, top, std::max(firstScanned_, i - clearanceSamples_), i, openSlope_);
     const float sightSlope = (link_.Tx.Top() - top) / static_cast<float>(profile_.Distance(i));
-    return corrections_.ClearanceAngleCorrection(std::atan(horizonSlope) - std::atan(sightSlope));
+    return corrections_.ClearanceAngleCorrection(horizonSlope, sightSlope);
 }
 
 } // namespace
