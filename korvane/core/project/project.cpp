@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace kv {
@@ -85,8 +86,7 @@ void TProject::DeleteReceiverClass(const TReceiver& receiver)
     const auto isOfClass = [&](const ResultEntry& entry) { return entry.Receiver == &receiver; };
     std::vector<ResultEntry> results;
     for (const auto& station : Bases) {
-        if (const ResultEntry* entry = station->FindResult(receiver))
-            results.push_back(*entry);
+        std::ranges::copy_if(station->Fields, std::back_inserter(results), isOfClass);
         std::erase_if(station->Fields, isOfClass);
     }
     Receivers.erase(Receivers.begin() + index);

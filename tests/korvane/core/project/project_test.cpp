@@ -45,10 +45,14 @@ TEST_F(ProjectModel, RemovingAClassTakesOnlyItsResultsAndKeepsTheCurrentClass)
     const TReceiver& third = Project().NewReceiverClass("Third", 2, 0);
     const fs::path removed = GiveResult(station, first);
     const fs::path kept = GiveResult(station, third);
+    // Only a file written by hand lists a class twice for one station; neither result may stay behind.
+    const fs::path alsoRemoved = Dir.Write("Projects/TowerFirst again.kvo", "cells");
+    station.Fields.push_back({alsoRemoved, &first});
     Work.ViewSettings.CurrentReceiverIndex = 2;
 
     Project().DeleteReceiverClass(first);
     EXPECT_FALSE(FileExists(removed));
+    EXPECT_FALSE(FileExists(alsoRemoved));
     EXPECT_TRUE(FileExists(kept));
     EXPECT_EQ(station.Fields.size(), 1U);
     EXPECT_EQ(Work.CurrentReceiver(), &third);
