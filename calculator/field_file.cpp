@@ -3,13 +3,17 @@
 #include "models/model_exports.h"
 #include "platform/error.h"
 
+#include <cstring>
+
 namespace kv {
 namespace {
 
-InPlaceFile OpenFieldFile(const fs::path& path)
+/// While the task runs the file reads as no result.
+fs::path OpenFieldFile(const fs::path& path)
 {
     try {
-        return InPlaceFile(path);
+        EmptyFile(path);
+        return path;
     } catch (const Error& reason) {
         throw Error(std::string("Invalid output file name\n") + reason.what());
     }
@@ -18,15 +22,17 @@ InPlaceFile OpenFieldFile(const fs::path& path)
 } // namespace
 
 FieldFile::FieldFile(const fs::path& path, const FieldFileHeader& header)
-    : header_(header), cells_(static_cast<std::size_t>(header.cols) * header.rows, NoValue), file_(OpenFieldFile(path))
+    : header_(header), cells_(static_cast<std::size_t>(header.cols) * header.rows, NoValue), path_(OpenFieldFile(path))
 {
 }
 
 void FieldFile::WriteFieldFile()
 {
-    file_.Write(BytesOf(header_));
-    file_.Write(std::as_bytes(std::span(cells_)));
-    file_.Close();
+    // Another run may write the same file at the same time, so only a whole result may ever take its place.
+    std::string bytes(sizeof header_ + cells_.size(), '\0');
+    std::memcpy(bytes.data(), &header_, sizeof header_);
+    std::memcpy(bytes.data() + sizeof header_, cells_.data(), cells_.size());
+    WriteFile(path_, bytes);
 }
 
 } // namespace kv

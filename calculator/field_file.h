@@ -9,7 +9,7 @@
 
 namespace kv {
 
-/// The result of a task while it is computed. Its file is empty until WriteFieldFile.
+/// The result of a task while it is computed. Its file is empty until WriteFieldFile replaces it.
 class FieldFile {
 public:
     /// Creates or empties the file. Throws Error.
@@ -25,13 +25,13 @@ public:
         return &cells_[static_cast<std::size_t>(row) * header_.cols + col];
     }
 
-    /// Throws Error.
+    /// Throws Error, and the file then stays empty.
     void WriteFieldFile();
 
 private:
     FieldFileHeader header_;
     std::vector<std::int8_t> cells_;
-    InPlaceFile file_;
+    fs::path path_;
 };
 
 } // namespace kv

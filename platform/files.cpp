@@ -2,11 +2,16 @@
 
 #include "platform/error.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <charconv>
+#include <limits>
 #include <system_error>
 #include <utility>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,11 +85,77 @@ struct Temporary {
     FileDescriptor File;
 };
 
+/// Far below the longest name that a folder takes, with the rest of a temporary's name.
+constexpr std::size_t MaxTargetPart = 120;
+constexpr std::size_t MaxHostPart = 64;
+constexpr std::string_view TemporaryEnd = ".tmp";
+
+/// The host's name as letters, digits and hyphens only, so that a temporary's name parses back.
+std::string HostPart()
+{
+    std::array<char, MaxHostPart + 1> name{};
+    if (gethostname(name.data(), MaxHostPart) != 0)
+        return "host";
+    std::string part;
+    for (const char c : std::string_view(name.data()))
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-')
+            part += c;
+    return part.empty() ? "host" : part;
+}
+
+/// A temporary of the target is named ".NAME.HOST.PID-N.tmp": after the target, so that the folder shows whose it is,
+/// and after its writer, so that a later write can tell a leftover of a writer that no longer runs. Only the host on
+/// which a process ran can tell whether it still does, which matters for a folder that several computers share.
+std::string TemporaryPrefix(const fs::path& target)
+{
+    return "." + target.filename().native().substr(0, MaxTargetPart) + "." + HostPart() + ".";
+}
+
+/// The writer of a leftover of this target written on this host, when `name` is one: "PID-N.tmp" after the prefix.
+std::optional<pid_t> WriterOf(std::string_view name, std::string_view prefix)
+{
+    if (!name.starts_with(prefix) || !name.ends_with(TemporaryEnd))
+        return std::nullopt;
+    name = name.substr(prefix.size(), name.size() - prefix.size() - TemporaryEnd.size());
+    const auto digitsOnly = [](std::string_view text) {
+        return !text.empty() && text.size() <= std::numeric_limits<pid_t>::digits10 &&
+               std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }) &&
+               (text.size() == 1 || text.front() != '0');
+    };
+    const std::size_t dash = name.find('-');
+    if (dash == std::string_view::npos || !digitsOnly(name.substr(0, dash)) || !digitsOnly(name.substr(dash + 1)))
+        return std::nullopt;
+    pid_t writer = 0;
+    std::from_chars(name.data(), name.data() + dash, writer);
+    return writer > 0 ? std::optional(writer) : std::nullopt;
+}
+
+bool HasEnded(pid_t process)
+{
+    return process != getpid() && kill(process, 0) != 0 && errno == ESRCH;
+}
+
+/// A write that was killed leaves its temporary behind; the next write of the same target takes it away. Nothing else
+/// is touched: not a temporary of a writer that still runs, of another computer or of another target, nor what only
+/// looks like one but is no plain file.
+void RemoveLeftovers(const fs::path& target)
+{
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string prefix = TemporaryPrefix(target);
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error); !error && entry != end(entry); entry.increment(error)) {
+        const std::optional<pid_t> writer = WriterOf(entry->path().filename().native(), prefix);
+        struct stat status {};
+        if (writer && HasEnded(*writer) && lstat(entry->path().c_str(), &status) == 0 && S_ISREG(status.st_mode))
+            unlink(entry->path().c_str());
+    }
+}
+
 Temporary CreateTemporaryBeside(const fs::path& target)
 {
-    const std::string prefix = ".korvane-" + std::to_string(getpid()) + "-";
+    const std::string prefix = TemporaryPrefix(target) + std::to_string(getpid()) + "-";
     for (int attempt = 0;; ++attempt) {
-        fs::path path = target.parent_path() / (prefix + std::to_string(attempt) + ".tmp");
+        fs::path path = target.parent_path() / (prefix + std::to_string(attempt) + std::string(TemporaryEnd));
         const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
         if (descriptor != NoFile)
             return {std::move(path), FileDescriptor(descriptor)};
@@ -161,6 +232,7 @@ void WriteFile(const fs::path& path, std::string_view content)
     const fs::path target = FollowLinks(ResolvePath(path));
     const std::optional<mode_t> mode = ModeOfReplaceable(target);
     RequireWritableFolder(target);
+    RemoveLeftovers(target);
     auto [temporary, file] = CreateTemporaryBeside(target);
     // Some file systems have no permissions to set, which is no reason to refuse the write.
     if (mode)
@@ -173,23 +245,12 @@ void WriteFile(const fs::path& path, std::string_view content)
     ThrowWriteError(path, reason);
 }
 
-InPlaceFile::InPlaceFile(const fs::path& path)
-    : path_(ResolvePath(path)), file_(open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NewFileMode))
+void EmptyFile(const fs::path& path)
 {
-    if (file_.Get() == NoFile)
-        ThrowWriteError(path_);
-}
-
-void InPlaceFile::Write(std::span<const std::byte> bytes)
-{
-    if (!WriteAll(file_, bytes))
-        ThrowWriteError(path_);
-}
-
-void InPlaceFile::Close()
-{
-    if (!file_.Close())
-        ThrowWriteError(path_);
+    const fs::path resolved = ResolvePath(path);
+    FileDescriptor file(open(resolved.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NewFileMode));
+    if (file.Get() == NoFile || !file.Close())
+        ThrowWriteError(resolved);
 }
 
 bool FileExists(const fs::path& path)

@@ -51,24 +51,13 @@ std::optional<std::string> ReadFile(const fs::path& path);
 /// Creates or replaces a file: writes a temporary beside it, flushes that to the disk and renames it.
 ///
 /// Throws Error with the path and the reason, and the old file then stands. A replaced file keeps its permissions, a
-/// write-protected one is not replaced, and a symbolic link goes on pointing at the file.
+/// write-protected one is not replaced, and a symbolic link goes on pointing at the file. What earlier writes of the
+/// same file left behind when they were killed is taken away.
 void WriteFile(const fs::path& path, std::string_view content);
 
-/// A file that is emptied at once and filled later. Only result files are written so: while its task runs, a result
-/// must read as invalid. Every operation throws Error with the path and the reason.
-class InPlaceFile {
-public:
-    explicit InPlaceFile(const fs::path& path);
-
-    void Write(std::span<const std::byte> bytes);
-
-    /// The file is whole only when this has returned.
-    void Close();
-
-private:
-    fs::path path_;
-    FileDescriptor file_;
-};
+/// Creates a file or cuts it to nothing. Only result files are emptied so: while its task runs, a result must read as
+/// invalid, until WriteFile replaces it. Throws Error with the path and the reason.
+void EmptyFile(const fs::path& path);
 
 bool FileExists(const fs::path& path);
 

@@ -14,6 +14,7 @@
 namespace kv::test {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 
 /// A map of 300 x 260 cells of mountains with a hole in its data, and tasks for it.
@@ -237,12 +238,43 @@ TEST_F(Kvprop, RefusesAModelThatIsNotUsable)
     }
 }
 
-TEST_F(Kvprop, ReportsAResultThatCannotBeWritten)
+TEST_F(Kvprop, ReportsAResultThatCannotBeWrittenAndLeavesItEmpty)
 {
+    dir.Write(Output(1), "old");
     const FileSizeLimit limit(4000);
-    const ProcessResult run = Run("", Task(1));
+    const ProcessResult run = Run("Tasks=2", Task(1) + Task(2));
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_THAT(run.Errors, HasSubstr("[1].kvo"));
+    EXPECT_THAT(run.Errors, AllOf(HasSubstr("[1].kvo"), HasSubstr("too large")));
+    EXPECT_EQ(ReadFile(Output(1)), "");
+    EXPECT_FALSE(FileExists(Output(2)));
+    EXPECT_THAT(ListFiles(dir.Path(), ".tmp"), testing::IsEmpty());
+}
+
+TEST_F(Kvprop, WritesAWholeResultWhileAnotherRunWritesTheSameFile)
+{
+    // The other run, with a larger window, starts after this one has emptied the file and ends before it.
+    struct OtherRunMidway : RecordedProgress {
+        bool CheckCancel() override
+        {
+            if (!OtherTasks.empty())
+                Other = RunProcess({StagedLib("kvprop"), std::exchange(OtherTasks, {})}, {"/"});
+            return false;
+        }
+        fs::path OtherTasks;
+        ProcessResult Other;
+    } progress;
+    progress.OtherTasks = WriteTasks("MAXRANGE=10", Task(1));
+    fs::rename(progress.OtherTasks, dir / "other.dat");
+    progress.OtherTasks = dir / "other.dat";
+    const fs::path tasks = WriteTasks("MAXRANGE=5", Task(1));
+
+    EXPECT_EQ(PropagationMain(tasks.native(), StagedLib("kvprop.par"), progress), ExitCompleted);
+    EXPECT_EQ(progress.Other.ExitCode, 0) << progress.Other.Errors;
+    const std::string together = ReadFile(Output(1)).value();
+    EXPECT_EQ(Result().Header.cols, 100);
+
+    EXPECT_EQ(Run("MAXRANGE=5", Task(1)).ExitCode, 0);
+    EXPECT_EQ(together, ReadFile(Output(1)));
 }
 
 TEST_F(Kvprop, StopsInTheSecondOfThreeTasksOnAnInterrupt)

@@ -91,6 +91,11 @@ TEST_F(KilledSave, LeavesTheOldOrTheNewProjectWhole)
         newOnes += ReadFile(New.FileName) == newText ? 1 : 0;
     }
     EXPECT_GT(newOnes, 0) << "No child lived to save.";
+
+    // The next save takes away the temporaries of the killed ones.
+    New.Save();
+    for (const fs::directory_entry& entry : fs::directory_iterator(Box.Dir.Path()))
+        EXPECT_FALSE(entry.path().filename().native().starts_with(".")) << entry.path();
 }
 
 } // namespace

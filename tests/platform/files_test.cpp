@@ -4,7 +4,12 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kv::test {
 namespace {
@@ -69,22 +74,77 @@ TEST(WriteFile, NamesThePathAndTheReasonWhenTheFolderRefuses)
     EXPECT_THAT(ListFiles(dir / "locked", ""), ElementsAre(old));
 }
 
-TEST(InPlaceFile, EmptiesAtOnceAndReportsAFullDisk)
+TEST(EmptyFile, EmptiesAtOnceAndNamesThePathAndTheReasonOfAFailure)
 {
     const TempDir dir;
-    InPlaceFile file(dir.Write("a.kvo", "old"));
+    EmptyFile(dir.Write("a.kvo", "old"));
+    EmptyFile(dir / "new.kvo");
     EXPECT_EQ(ReadFile(dir / "a.kvo"), "");
-    const FileSizeLimit limit(100);
-    EXPECT_THROW(file.Write(std::vector<std::byte>(101)), Error);
+    EXPECT_EQ(ReadFile(dir / "new.kvo"), "");
+    EXPECT_THAT([&] { EmptyFile(dir / "missing/a.kvo"); },
+                ThrowsMessage<Error>(AllOf(HasSubstr("missing/a.kvo"), HasSubstr("No such file or directory"))));
 }
 
-TEST(InPlaceFile, NamesThePathAndTheReasonOfAFailedWrite)
+/// The hidden files that a write of `target` leaves when it is killed half-way.
+std::vector<fs::path> LeftoversOfAKilledWrite(const fs::path& target)
 {
-    if (!fs::exists("/dev/full"))
-        GTEST_SKIP() << "This system has no /dev/full.";
-    InPlaceFile full("/dev/full");
-    EXPECT_THAT([&] { full.Write(std::vector<std::byte>(10)); },
-                ThrowsMessage<Error>(AllOf(HasSubstr("/dev/full"), HasSubstr("No space left on device"))));
+    const pid_t child = fork();
+    if (child == 0) {
+        // Beyond the limit the system kills the writer, as a user may do.
+        const rlimit limit{100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        signal(SIGXFSZ, SIG_DFL);
+        WriteFile(target, std::string(1000, 'x'));
+        _exit(EXIT_FAILURE);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    std::vector<fs::path> leftovers;
+    for (const fs::path& file : ListFiles(target.parent_path(), ".tmp"))
+        if (file.filename().native().starts_with("." + target.filename().native()))
+            leftovers.push_back(file);
+    return leftovers;
+}
+
+TEST(WriteFile, TakesAwayWhatKilledWritesOfTheSameFileLeftAndNothingElse)
+{
+    const TempDir dir;
+    const fs::path target = dir.Write("plan.kvp", "old");
+    const std::vector<fs::path> killed = LeftoversOfAKilledWrite(target);
+    ASSERT_EQ(killed.size(), 1U);
+
+    // ".plan.kvp.HOST.PID-0.tmp": what another writer would have left.
+    const std::string name = killed[0].filename().native();
+    const std::size_t pidStart = name.rfind('.', name.rfind('-')) + 1;
+    const std::string prefix = name.substr(0, pidStart);
+    const std::string dead = name.substr(pidStart, name.rfind('-') - pidStart);
+    const std::string deadOfAnother = dir.Write(prefix + dead + "-7.tmp", "x").filename();
+    const std::string keptNames[] = {
+        prefix + std::to_string(getppid()) + "-0.tmp", // still runs
+        prefix + std::to_string(getpid()) + "-1.tmp",  // this very program
+        ".plan.kvp.elsewhere." + dead + "-0.tmp",      // another computer's
+        ".plan.kvp.bak" + prefix.substr(9) + dead + "-0.tmp",
+        prefix + "0" + dead + "-0.tmp",
+        prefix + dead + "-0.tmp~",
+        prefix + dead + "-x.tmp",
+        prefix + dead + ".tmp",
+        ".korvane-" + dead + "-0.tmp",
+        "plan.kvp" + prefix.substr(9) + dead + "-0.tmp",
+    };
+    for (const std::string& kept : keptNames)
+        dir.Write(kept, "x");
+    fs::create_directory(dir / (prefix + dead + "-8.tmp"));
+    fs::create_symlink("plan.kvp", dir / (prefix + dead + "-9.tmp"));
+
+    WriteFile(target, "new");
+    EXPECT_EQ(ReadFile(target), "new");
+    EXPECT_FALSE(fs::exists(killed[0]));
+    EXPECT_FALSE(fs::exists(dir / deadOfAnother));
+    for (const std::string& kept : keptNames)
+        EXPECT_TRUE(fs::exists(dir / kept)) << kept;
+    EXPECT_TRUE(fs::is_directory(dir / (prefix + dead + "-8.tmp")));
+    EXPECT_TRUE(fs::is_symlink(dir / (prefix + dead + "-9.tmp")));
 }
 
 TEST(Files, TakeNeitherFoldersNorPipesForFiles)
