@@ -21,19 +21,19 @@ constexpr std::size_t ThetaColumn = 0;
 constexpr std::size_t PhiColumn = 1;
 constexpr std::size_t TotalGainColumn = 4;
 
-/// A word that is no number, such as the "nan" of a run that failed, counts as 0.
+/// A value beyond a float, such as the "nan" of a run that failed, counts as 0.
 float FieldValue(std::string_view word)
 {
     const double value = LeadingDouble(word);
     return std::abs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : 0;
 }
 
-float FindFrequency(std::span<const std::string_view> lines)
-{
-    const auto heading = std::ranges::find_if(lines, [](auto line) { return Contains(line, "- FREQUENCY -"); });
+constexpr std::string_view FrequencyHeading = "- FREQUENCY -";
 
+/// The frequency of the block whose heading is the first line; 0 when it gives none.
+float FrequencyBelow(std::span<const std::string_view> block)
+{
     // nec2c writes the value right below the heading, the Fortran program after a blank line.
-    const std::span block(heading, lines.end());
     for (const std::string_view line : block.first(std::min<std::size_t>(block.size(), 3))) {
         for (const std::string_view label : {"FREQUENCY=", "FREQUENCY :"}) {
             if (const std::size_t start = line.find(label); start != std::string_view::npos)
@@ -41,6 +41,12 @@ float FindFrequency(std::span<const std::string_view> lines)
         }
     }
     return 0;
+}
+
+float FindFrequency(std::span<const std::string_view> lines)
+{
+    const auto heading = std::ranges::find_if(lines, [](auto line) { return Contains(line, FrequencyHeading); });
+    return FrequencyBelow(std::span(heading, lines.end()));
 }
 
 } // namespace
@@ -52,7 +58,12 @@ std::optional<NecOutput> NecOutput::NecParse(std::string_view text)
     output.frequencyMhz_ = FindFrequency(lines);
 
     enum class Expecting { Title, Units, Row } expecting = Expecting::Title;
-    for (const std::string_view line : lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        // A run over several frequencies gives each its own block and tables. The pattern is that of the first.
+        if (!output.gainTable_.empty() && Contains(line, FrequencyHeading) &&
+            FrequencyBelow(std::span(lines).subspan(i)) != output.frequencyMhz_)
+            break;
         if (expecting == Expecting::Title && Contains(line, "RADIATION PATTERNS"))
             expecting = Expecting::Units;
         else if (expecting == Expecting::Units && Contains(line, "DEGREES") && Contains(line, "DB"))
@@ -73,8 +84,10 @@ std::optional<NecOutput> NecOutput::NecLoadFile(const fs::path& path)
 
 bool NecOutput::ReadRow(std::string_view line)
 {
+    // Both programs echo the next input card right behind a table, in a line of as many words.
     const std::vector<std::string_view> words = Tokenize(line, " \t");
-    if (words.size() <= TotalGainColumn)
+    if (words.size() <= TotalGainColumn || !std::all_of(words.begin(), words.begin() + TotalGainColumn + 1,
+                                                        [](auto word) { return ParseDouble(word).has_value(); }))
         return false;
     const int theta = WrapDegree(FieldValue(words[ThetaColumn]));
     const int phi = WrapDegree(FieldValue(words[PhiColumn]));

@@ -21,7 +21,8 @@ using NecCut = std::vector<NecCutPoint>;
 /// The frequency and the total gains in the output of a NEC run, as the Fortran NEC-2 and nec2c write it.
 ///
 /// Theta counts from the zenith and phi from the main direction; both are truncated to whole degrees and brought into
-/// 0..359. Where several tables give a direction, the last one holds.
+/// 0..359. Only the tables of the run's first frequency count; where several of them give a direction, the last one
+/// holds.
 class NecOutput {
 public:
     /// Nothing when the text holds no row of a radiation pattern.
@@ -44,7 +45,7 @@ public:
     NecCut NecVerticalCut() const;
 
 private:
-    /// False when the line is no row, which ends its table.
+    /// False when the line is no row, which ends its table. A row begins with five numbers.
     bool ReadRow(std::string_view line);
 
     /// By theta and phi.

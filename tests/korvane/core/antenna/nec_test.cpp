@@ -1,5 +1,7 @@
 #include "korvane/core/antenna/antenna.h"
+#include "platform/files.h"
 #include "platform/number_text.h"
+#include "platform/text.h"
 #include "tests/support/test_files.h"
 
 #include <gmock/gmock.h>
@@ -95,6 +97,55 @@ TEST(NecFile, HasItsOwnFrequencyInEitherProgramsForm)
         EXPECT_EQ(antenna.Header.FreqMin, frequencyMhz);
         EXPECT_EQ(antenna.Header.FreqMax, frequencyMhz);
     }
+}
+
+std::string RunOfNec2c(std::string_view name)
+{
+    return ReadFile(fs::path(KV_NEC_RUNS) / name).value();
+}
+
+/// The text as a program that drops blank lines leaves it.
+std::string WithoutBlankLines(std::string_view text)
+{
+    std::string squeezed;
+    for (const std::string_view line : SplitLines(text)) {
+        if (!Trim(line).empty())
+            squeezed += std::string(line) + '\n';
+    }
+    return squeezed;
+}
+
+TEST(NecFile, ReadsTheRunsOfNec2c)
+{
+    // A whip of resistance wire: the same weak gain all round, a null toward either pole.
+    const TAntenna whip = Load(RunOfNec2c("lossy_whip.out"));
+    EXPECT_EQ(whip.Header.FreqMin, 150);
+    EXPECT_FLOAT_EQ(whip.Header.Gain, -14.85F);
+    EXPECT_THAT(whip.H, Each(1));
+    EXPECT_EQ(whip.V[0], 1);
+    EXPECT_EQ(whip.V[270], 0);
+
+    // Swept over 140, 145 and 150 MHz. The beam is that of 140 MHz, where the reflector leaves 16.21 dB behind it.
+    const TAntenna yagi = Load(RunOfNec2c("yagi_band.out"));
+    EXPECT_EQ(yagi.Header.FreqMin, 140);
+    EXPECT_FLOAT_EQ(yagi.Header.Gain, 7.83F);
+    EXPECT_FLOAT_EQ(yagi.Header.FrontToBack, 16.21F);
+    EXPECT_NEAR(yagi.H[180], std::pow(10, (-8.38 - 7.83) / 20), 1e-6);
+}
+
+TEST(NecFile, EndsATableAtTheCardEchoRightBehindIt)
+{
+    const std::string rows = std::string(TableHeading) + Row(90, 0, -14.8) + Row(90, 180, -20) + Row(80, 0, -16);
+    for (const std::string_view echo :
+         {"  DATA CARD No:   4 EN   0     0     0     0  0.00000E+00  0.00000E+00  0.00000E+00\n",
+          " ***** DATA CARD NO.  22 EN   0  73     0     0  0.00000E+00  0.00000E+00  0.00000E+00\n",
+          "                  - - - - - - FREQUENCY - - - - - -\n"}) {
+        const TAntenna antenna = Load(rows + std::string(echo));
+        EXPECT_FLOAT_EQ(antenna.Header.Gain, -14.8F) << echo;
+        EXPECT_EQ(antenna.V[270], 0) << echo;
+    }
+    EXPECT_FLOAT_EQ(Load(WithoutBlankLines(RunOfNec2c("lossy_whip.out"))).Header.Gain, -14.85F);
+    EXPECT_FLOAT_EQ(Load(WithoutBlankLines(RunOfNec2c("yagi_band.out"))).Header.Gain, 7.83F);
 }
 
 } // namespace
