@@ -46,29 +46,32 @@ double ReceiverHeightGain(const Receiver& rx, int areaClass)
 
 class P370Model final : public Model {
 public:
-    P370Model(Link& link, const TerrainProfile& profile, Curves curves);
+    P370Model(Link& link, const TerrainProfile& profile, Curves curves, std::optional<Curves> floor);
 
     void Tabulate(int sampleCount) override;
     void AnalyseProfile() override;
     double CalcPt(int i) override;
 
 private:
-    double CurveField(const DistanceTerms& distance, float effectiveHeight);
+    double CurveField(int i, float effectiveHeight);
 
     const Link& link_;
     const TerrainProfile& profile_;
     TerrainOptions options_;
     Curves curves_;
+    std::optional<Curves> floor_; ///< For 10 % of time: the curves for 50 %, whose field it is never weaker than.
     std::array<double, UrbanHigh + 1> heightGain_{}; ///< By AreaClass.
     std::vector<DistanceTerms> distances_;
+    std::vector<Curves::Distance> floorDistances_;
     double deltaH_ = 0;
     float lastHeight_ = 0; ///< Most samples of a profile share one effective height, which is never 0.
     Curves::Height height_;
+    Curves::Height floorHeight_;
 };
 
-P370Model::P370Model(Link& link, const TerrainProfile& profile, Curves curves)
+P370Model::P370Model(Link& link, const TerrainProfile& profile, Curves curves, std::optional<Curves> floor)
     : link_(link), profile_(profile), options_(link, profile, link.OptionsOr(DefaultOptions)),
-      curves_(std::move(curves))
+      curves_(std::move(curves)), floor_(std::move(floor))
 {
     for (int area = OpenArea; area <= UrbanHigh; ++area)
         heightGain_[area] = ReceiverHeightGain(link.Rx, area);
@@ -78,6 +81,7 @@ void P370Model::Tabulate(int sampleCount)
 {
     options_.Tabulate(sampleCount);
     distances_.resize(sampleCount);
+    floorDistances_.resize(floor_ ? sampleCount : 0);
     for (int i = profile_.SamplesWithin(NearZone); i < sampleCount; ++i) {
         const double km = profile_.Distance(i) / MetresPerKm;
         const Bracket band = FindBracket(DeltaHDistancesKm, km);
@@ -87,6 +91,8 @@ void P370Model::Tabulate(int sampleCount)
             .HillyCorrection = band.Interpolate(HillyCorrections),
             .MountainCorrection = band.Interpolate(MountainCorrections),
         };
+        if (floor_)
+            floorDistances_[i] = floor_->AtDistance(km);
     }
 }
 
@@ -104,7 +110,7 @@ double P370Model::CalcPt(int i)
 
     const DistanceTerms& distance = distances_[i];
     const char code = profile_.Code(i);
-    double field = CurveField(distance, options_.EffectiveHeight(i)) + heightGain_[Classify(code)];
+    double field = CurveField(i, options_.EffectiveHeight(i)) + heightGain_[Classify(code)];
     field -= options_.ReceiverSideLoss(i);
     if (options_.Has(OptionIrregularity))
         field -= DeltaHCorrection(distance, deltaH_);
@@ -113,13 +119,19 @@ double P370Model::CalcPt(int i)
     return std::max<double>(std::min(field, distance.FreeSpaceField), LowestValue);
 }
 
-double P370Model::CurveField(const DistanceTerms& distance, float effectiveHeight)
+double P370Model::CurveField(int i, float effectiveHeight)
 {
     if (effectiveHeight != lastHeight_) {
         lastHeight_ = effectiveHeight;
         height_ = curves_.AtHeight(effectiveHeight);
+        if (floor_)
+            floorHeight_ = floor_->AtHeight(effectiveHeight);
     }
-    return Curves::InterpolateCurves(height_, distance.OnCurves) - CurvePowerExcessDb;
+    double field = Curves::InterpolateCurves(height_, distances_[i].OnCurves);
+    // Above the highest curve the two time percentages extrapolate apart, and the 10 % field could come out weaker.
+    if (floor_)
+        field = std::max(field, Curves::InterpolateCurves(floorHeight_, floorDistances_[i]));
+    return field - CurvePowerExcessDb;
 }
 
 } // namespace
@@ -127,7 +139,12 @@ double P370Model::CurveField(const DistanceTerms& distance, float effectiveHeigh
 std::unique_ptr<Model> MakeModel(Link& link, const TerrainProfile& profile)
 {
     std::optional<Curves> curves = Curves::LoadCurveResources(link.Frequency.Mhz(), link.TimePercent);
-    return curves ? std::make_unique<P370Model>(link, profile, std::move(*curves)) : nullptr;
+    if (!curves)
+        return nullptr;
+    std::optional<Curves> floor;
+    if (link.TimePercent == 10)
+        floor = Curves::LoadCurveResources(link.Frequency.Mhz(), 50);
+    return std::make_unique<P370Model>(link, profile, std::move(*curves), std::move(floor));
 }
 
 FrequencyRange UsableFrequencies()

@@ -146,6 +146,38 @@ TEST(Models, RefuseATimePercentageWithoutCurves)
     }
 }
 
+// From low antennas to those far above the highest curve, on hills and in the lowland, out to 1000 km.
+TEST(Models, P370GivesNoWeakerFieldForATenthOfTheTimeThanForHalf)
+{
+    const ModelPlugin model = LoadModel("kvp370");
+    Heights summit = Mountains(600, 7);
+    summit[0] = 1900;
+    const std::vector<Heights> profiles{Mountains(1000, 3), Lowland(1000, 5), summit, Heights(1000, 40)};
+    for (const float mhz : {30.0F, 88.5F, 299.9F, 300.0F, 650.0F, 1000.0F}) {
+        for (const float step : {100.0F, 1000.0F}) {
+            model.SetGlobalData(mhz, step, 1000);
+            for (const int options : {int{DefaultModelOptions}, 0, 0x02, 0x0A, 0x1E}) {
+                for (const float txHeight : {3.0F, 20.0F, 37.5F, 150.0F, 1100.0F, 1400.0F, 2500.0F}) {
+                    for (const Heights& heights : profiles) {
+                        const auto results = [&](float timePercent) {
+                            EXPECT_EQ(model.SetTxRx(txHeight, 10, 1, timePercent, options), 1);
+                            GiveProfile(model, heights, MixedClutter(static_cast<int>(heights.size())));
+                            return Results(model, static_cast<int>(heights.size()));
+                        };
+                        const std::vector<float> half = results(50);
+                        const std::vector<float> tenth = results(10);
+                        for (std::size_t i = 0; i < half.size(); ++i) {
+                            if (tenth[i] < half[i])
+                                FAIL() << mhz << " MHz, step " << step << " m, options " << options << ", antenna "
+                                       << txHeight << " m, sample " << i << ": " << tenth[i] << " below " << half[i];
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(P1546CurveFile, IsTakenFromTheCurrentFolderOrElseFromBesideTheLibrary)
 {
     const fs::path startFolder = fs::current_path();

@@ -11,12 +11,15 @@ using std::log10;
 
 constexpr double Heights[] = {37.5, 75, 150, 300, 600, 1200};
 
-std::vector<std::vector<double>> rows; // A distance, and then the field for each of the Heights.
+using Rows = std::vector<std::vector<double>>; // A distance, and then the field for each of the Heights.
+
+Rows curveRows;
+Rows rows50; // For 10 % of time: the field never falls below the one for 50 %.
 double bandTerm = 0;
 double profileHeight = 0;
 double deltaH = 0;
 
-std::size_t DistanceIndex(double dkm)
+std::size_t DistanceIndex(const Rows& rows, double dkm)
 {
     std::size_t j = rows.size() - 2;
     while (j > 0 && rows[j][0] > dkm)
@@ -29,25 +32,25 @@ double Line(double x0, double y0, double x1, double y1, double x)
     return y0 + (y1 - y0) * (x - x0) / (x1 - x0);
 }
 
-double E37(double dkm)
+double E37(const Rows& rows, double dkm)
 {
-    const std::size_t j = DistanceIndex(dkm);
+    const std::size_t j = DistanceIndex(rows, dkm);
     return Line(rows[j][0], rows[j][1], rows[j + 1][0], rows[j + 1][1], dkm);
 }
 
-double InterpolateCurves(double h1, double dkm)
+double InterpolateCurves(const Rows& rows, double h1, double dkm)
 {
     if (h1 < 37.5) {
         const double dH = 4.1 * std::sqrt(h1);
-        double e = E37(dkm) + rows[12][1];
+        double e = E37(rows, dkm) + rows[12][1];
         if (dkm > dH)
             e -= 26 * log10(dkm / dH);
-        return e - E37(dH) - bandTerm;
+        return e - E37(rows, dH) - bandTerm;
     }
     int i = 4;
     while (Heights[i] > h1)
         --i;
-    const std::size_t j = DistanceIndex(dkm);
+    const std::size_t j = DistanceIndex(rows, dkm);
     const double e0 = Line(Heights[i], rows[j][i + 1], Heights[i + 1], rows[j][i + 2], h1);
     const double e1 = Line(Heights[i], rows[j + 1][i + 1], Heights[i + 1], rows[j + 1][i + 2], h1);
     return Line(rows[j][0], e0, rows[j + 1][0], e1, dkm) - bandTerm;
@@ -133,8 +136,10 @@ bool PrepareLink(State& s)
         s.Options = 12;
     const double f = std::trunc(s.F);
     bandTerm = 20 * log10(f < 300 ? f / 100 : f / 550);
-    rows = ReadCurveRows("p370-land.csv", Format("%g,%s,", s.Pr, f < 300 ? "VHF" : "UHF"));
-    return !rows.empty();
+    const char* band = f < 300 ? "VHF" : "UHF";
+    curveRows = ReadCurveRows("p370-land.csv", Format("%g,%s,", s.Pr, band));
+    rows50 = s.Pr == 10 ? ReadCurveRows("p370-land.csv", Format("50,%s,", band)) : Rows();
+    return !curveRows.empty();
 }
 
 void PrepareProfile(const State& s)
@@ -151,7 +156,10 @@ double Result(const State& s, int i)
     if (d <= 1000)
         return 127;
     const double h1 = s.Options & 0x04 ? profileHeight : EffectiveHeight(s, MeanTerrainHeightAt(s, i));
-    const double e = InterpolateCurves(h1, d / 1000) - 22.15 + ReceiverHeightGain(s.Hm, s.AreaClass(i));
+    double curves = InterpolateCurves(curveRows, h1, d / 1000);
+    if (!rows50.empty())
+        curves = std::max(curves, InterpolateCurves(rows50, h1, d / 1000));
+    const double e = curves - 22.15 + ReceiverHeightGain(s.Hm, s.AreaClass(i));
     double c = ReceiverSideLoss(s, i);
     if (s.Options & 0x02)
         c += DeltaHCorrection(d / 1000);
