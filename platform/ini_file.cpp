@@ -10,8 +10,6 @@
 namespace kv {
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
 /// What a search for a key found. The views point into the searched text.
 struct Place {
     std::optional<std::string_view> Value;      ///< All that follows the key's "=".
@@ -20,10 +18,8 @@ struct Place {
 
 Place Locate(std::string_view text, std::string_view section, std::string_view key)
 {
-    if (text.starts_with(ByteOrderMark))
-        text.remove_prefix(ByteOrderMark.size());
     Place place;
-    for (const std::string_view line : SplitLines(text)) {
+    for (const std::string_view line : SplitLines(WithoutByteOrderMark(text))) {
         const std::string_view content = Trim(line);
         const std::size_t equals = line.find('=');
         if (content.starts_with('[')) {

@@ -19,6 +19,9 @@ bool Contains(std::string_view text, std::string_view part);
 /// The text without blanks, tabs and line ends at either end.
 std::string_view Trim(std::string_view text);
 
+/// The text behind the UTF-8 byte-order mark that some editors put at the start of a file, or all of it.
+std::string_view WithoutByteOrderMark(std::string_view text);
+
 /// The lines of a text of any length, without their LF or CR LF. A final line end starts no further line.
 std::vector<std::string_view> SplitLines(std::string_view text);
 

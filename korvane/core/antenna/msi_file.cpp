@@ -10,8 +10,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
-
 /// Moves `line` behind the keyword if it begins with it. A keyword further on, as in a comment, does not count.
 bool TakeKeyword(std::string_view& line, std::string_view keyword)
 {
@@ -104,10 +102,8 @@ void LoadMsi(const fs::path& path, TAntenna& antenna)
     if (!content)
         throw Error("Cannot open " + path.string());
 
-    std::string_view text = *content;
-    TakeKeyword(text, Utf8ByteOrderMark);
     MsiReader reader(antenna);
-    for (const std::string_view line : SplitLines(text))
+    for (const std::string_view line : SplitLines(WithoutByteOrderMark(*content)))
         reader.ReadLine(Trim(line));
 }
 

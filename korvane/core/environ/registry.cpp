@@ -57,7 +57,7 @@ std::vector<Entry> ReadRegistry(const Environment& env, std::string_view fileNam
 {
     const std::string text = ReadFile(env.InstallDir / fileName).value_or("");
     std::vector<Entry> entries;
-    for (const std::string_view line : SplitLines(text)) {
+    for (const std::string_view line : SplitLines(WithoutByteOrderMark(text))) {
         const std::vector<std::string_view> parts = Tokenize(line, "=");
         if (parts.size() < 2)
             continue;

@@ -87,7 +87,7 @@ void AppendPolylineRecord(std::string& bytes, const MapPolyline& polyline)
 std::vector<UserObject> ParseObjectLines(std::string_view text)
 {
     std::vector<UserObject> objects;
-    for (const std::string_view line : SplitLines(text)) {
+    for (const std::string_view line : SplitLines(WithoutByteOrderMark(text))) {
         const std::vector<std::string_view> fields = Tokenize(line, ",");
         if (!line.starts_with(';') && fields.size() >= FieldCount)
             objects.push_back(ObjectOf(fields));

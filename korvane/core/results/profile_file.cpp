@@ -24,7 +24,7 @@ std::optional<float> TakeMetres(std::string_view& line)
 
 std::optional<Terrain> Parse(std::string_view text)
 {
-    std::vector<std::string_view> lines = SplitLines(text);
+    std::vector<std::string_view> lines = SplitLines(WithoutByteOrderMark(text));
     if (lines.size() < HeadLines)
         return std::nullopt;
     const int count = LeadingInt(lines[0]);

@@ -49,6 +49,21 @@ TEST_F(Registry, ModelsSurviveARoundTripEvenWithoutAnExecutable)
     EXPECT_EQ(GetModelIndex(Env, "old"), -1);
 }
 
+TEST_F(Registry, FindsTheFirstEntryBehindAByteOrderMark)
+{
+    constexpr std::string_view Mark = "\xEF\xBB\xBF";
+    Dir.Write("maps.inf", std::string(Mark) + "Hills=/m/hills.map\r\n");
+    Dir.Write("model.inf", std::string(Mark) + "Hata=,/m/kvhata.so,3\r\n");
+    Dir.Write("tools.inf", std::string(Mark) + "Notes=/m/notes\r\n");
+    LoadMapRegistry(Env);
+    LoadModelRegistry(Env);
+    LoadToolRegistry(Env);
+    EXPECT_EQ(GetMapPath(Env, "Hills"), "/m/hills.map");
+    EXPECT_EQ(GetModelIndex(Env, "Hata"), 3);
+    ASSERT_EQ(Env.ToolList.size(), 1U);
+    EXPECT_EQ(Env.ToolList[0].Name, "Notes");
+}
+
 TEST_F(Registry, ToolsKeepTheirWholeCommandLine)
 {
     const std::string command = '"' + (Dir / "Lib/tool").string() + "\" a,b \\n $HOME " + std::string(300, 'x');

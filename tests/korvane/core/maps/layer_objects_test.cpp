@@ -61,6 +61,16 @@ TEST_F(LayerObjects, PointsAreReadInEveryNotationAndWrittenAsDecimals)
                                         "600100.500000,400200.000000,0,0,0,Mast\r\n");
 }
 
+TEST_F(LayerObjects, PointsBehindAByteOrderMarkStayWhereTheyAre)
+{
+    const TMapLayer layer = LayerOf(LayerType::Points, "\xEF\xBB\xBF"
+                                                       "20.5,50.25,0,1,0,Hill\r\n");
+    ASSERT_EQ(layer.Objects.size(), 1U);
+    EXPECT_EQ(layer.Objects[0].X, 20.5F);
+    SaveLayerObjects(layer);
+    EXPECT_EQ(ReadFile(layer.FilePath), "20.500000,50.250000,0,1,0,Hill\r\n");
+}
+
 TEST_F(LayerObjects, SavingAGeographicLayerMovesNoPointThatItRead)
 {
     const std::string lines = "019E15.07,52N30.59,0,0,0,Seconds\r\n19.125122,52.500122,0,0,0,Decimals\r\n";

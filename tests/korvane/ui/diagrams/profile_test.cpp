@@ -196,6 +196,10 @@ TEST_F(Profile, FileIsShownWithItsOwnStepAndSavedAsItWasRead)
 
     SaveProfileFile(Dir / "bare.prf", {92.9F, {1, 2}, {}});
     EXPECT_EQ(ReadFile(Dir / "bare.prf"), "2\n92\n1\n2\n");
+    EXPECT_EQ(LoadProfileFile(Dir.Write("marked.prf", "\xEF\xBB\xBF"
+                                                      "2\n92\n1\n2\n"))
+                  .Heights.size(),
+              2U);
 }
 
 TEST_F(Profile, FileThatDoesNotParseIsRefusedAndTheShownProfileStays)
