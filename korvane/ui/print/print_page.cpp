@@ -76,7 +76,7 @@ void PrintPage(QPainter& painter, const PrintSheet& sheet, QPoint page)
     PrintMapContent(painter, sheet, clip);
     PrintGrid(painter, sheet);
     if (sheet.Settings.PrintLegend)
-        PrintLegend(painter, sheet, clip);
+        PrintLegend(painter, sheet, page);
     painter.restore();
 }
 

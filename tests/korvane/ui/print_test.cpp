@@ -9,6 +9,7 @@
 #include "tests/support/test_process.h"
 #include "tests/support/ui_dialogs.h"
 #include "tests/support/ui_driver.h"
+#include "widgets/qt_text.h"
 
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -358,6 +359,138 @@ TEST_F(Printing, PutsTheLegendBelowTheFrameOrOverTheFootOfTheMap)
     const double foot = frameBottom(2);
     EXPECT_LT(FirstWord(5, "Skala").Bottom, foot - ToPoints(params.FrameBandPx()));
     EXPECT_GT(FirstWord(5, "Skala").Top, foot - ToPoints(params.MmToPixel(60)));
+}
+
+/// The pages of the PDF file at that resolution.
+std::vector<QImage> PagesOf(const fs::path& pdf, int dpi)
+{
+    const fs::path stem = pdf.parent_path() / "page";
+    RunProcess({"pdftoppm", "-r", std::to_string(dpi), pdf, stem});
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(pdf.parent_path()))
+        if (entry.path().filename().string().starts_with("page-"))
+            files.push_back(entry.path());
+    std::ranges::sort(files);
+    std::vector<QImage> pages;
+    for (const fs::path& file : files) {
+        pages.push_back(QImage(PathToQString(file)).convertToFormat(QImage::Format_RGB32));
+        fs::remove(file);
+    }
+    return pages;
+}
+
+std::string Show(const QRectF& rect)
+{
+    return Format("(%.1f, %.1f)-(%.1f, %.1f)", rect.left(), rect.top(), rect.right(), rect.bottom());
+}
+
+/// The pixels in which two pictures differ.
+QRect Difference(const QImage& one, const QImage& other)
+{
+    QRect differ;
+    for (int y = 0; y < std::min(one.height(), other.height()); ++y) {
+        const auto* left = reinterpret_cast<const QRgb*>(one.constScanLine(y));
+        const auto* right = reinterpret_cast<const QRgb*>(other.constScanLine(y));
+        const int width = std::min(one.width(), other.width());
+        const auto first = std::mismatch(left, left + width, right).first;
+        if (first == left + width)
+            continue;
+        const int last =
+            static_cast<int>(std::mismatch(std::reverse_iterator(left + width), std::reverse_iterator(left),
+                                           std::reverse_iterator(right + width))
+                                 .first.base() -
+                             left);
+        differ |= QRect(static_cast<int>(first - left), y, last - static_cast<int>(first - left), 1);
+    }
+    return differ;
+}
+
+// Where the legend lies is found by printing with and without it.
+TEST_F(Printing, KeepsTheLegendWholeOnOnePageAndClearOfTheFrame)
+{
+    constexpr int Dpi = 100;
+    struct Layout {
+        const char* Name;
+        TPrintArea Area;
+        int Scale; ///< 0 fits the map to one page.
+        QPageLayout::Orientation Orientation;
+        QSize Pages;
+        int LegendPage; ///< Counted from 1.
+    };
+    const TPrintArea demo{130, 310, 760, 390};
+    const TPrintArea narrow{120, 100, 100, 800};
+    const std::vector<Layout> layouts{
+        {"the last row too low for it", demo, 200, QPageLayout::Landscape, {2, 2}, 1},
+        {"a last row and column of a few millimetres", {120, 210, 748, 266}, 100, QPageLayout::Portrait, {5, 2}, 1},
+        {"a last row that holds it", demo, 100, QPageLayout::Portrait, {5, 2}, 6},
+        {"room below the frame", demo, 0, QPageLayout::Portrait, {1, 1}, 1},
+        {"no room below the frame", demo, 0, QPageLayout::Landscape, {1, 1}, 1},
+        {"a narrow map", narrow, 100, QPageLayout::Portrait, {1, 3}, 3},
+        {"a narrow map on one page", narrow, 0, QPageLayout::Portrait, {1, 1}, 1},
+        {"a narrower map on one page", narrow, 0, QPageLayout::Landscape, {1, 1}, 1}};
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.Name);
+        Work.PrintArea = layout.Area;
+        Work.PrintSettings.PageFit = layout.Scale == 0;
+        Work.PrintSettings.Scale = layout.Scale;
+        Printer.setPageOrientation(layout.Orientation);
+        const PrintSheet sheet(State(), PrintParamsOf(Printer), {Work.PrintSettings, "Zasięg", {1}});
+        ASSERT_EQ(sheet.Pages, layout.Pages);
+        Work.PrintSettings.PrintLegend = false;
+        Print({1});
+        const std::vector<QImage> without = PagesOf(Pdf, Dpi);
+        Work.PrintSettings.PrintLegend = true;
+        Print({1});
+        const std::vector<QImage> with = PagesOf(Pdf, Dpi);
+        ASSERT_EQ(with.size(), without.size());
+
+        std::vector<int> drawnOn;
+        for (size_t page = 0; page < with.size(); ++page)
+            if (!Difference(with[page], without[page]).isEmpty())
+                drawnOn.push_back(static_cast<int>(page) + 1);
+        EXPECT_EQ(drawnOn, std::vector{layout.LegendPage});
+        if (drawnOn != std::vector{layout.LegendPage})
+            continue;
+        const int index = layout.LegendPage - 1;
+        const QRectF drawn = Difference(with[index], without[index]);
+
+        // The sheet's rectangles in the pixels of that page.
+        const TPrintParams& params = sheet.Params;
+        const QPoint tile = TileOf(params, {index % sheet.Pages.width(), index / sheet.Pages.width()}).topLeft();
+        const auto onPage = [&](const QRectF& onSheet) {
+            const QPointF margin(params.OffsetX + params.MarginX, params.OffsetY + params.MarginY);
+            const QRectF pixels = onSheet.translated(margin - tile);
+            return QRectF(pixels.topLeft() * Dpi / params.Dpi, pixels.size() * Dpi / params.Dpi);
+        };
+        const QRectF printable = onPage({QPointF(tile), QSizeF(params.Width, params.Height)});
+        const QRectF frame = onPage(sheet.Inset(0));
+        const QRectF map = onPage(sheet.MapRect());
+        const double halfFrameLine = params.PtToPixel(FrameLinePt) / 2 * Dpi / params.Dpi;
+        // Below the frame, the legend's border is as wide as the frame line, and in line with it.
+        const bool below = drawn.top() > frame.bottom();
+        const double border = below ? halfFrameLine + 1 : 1;
+        EXPECT_TRUE(printable.adjusted(-border, -border, border, border).contains(drawn))
+            << Show(printable) << Show(drawn);
+        if (below) {
+            EXPECT_TRUE(frame.adjusted(-border, 0, border, with[index].height()).contains(drawn))
+                << Show(frame) << Show(drawn);
+        } else {
+            EXPECT_TRUE(map.adjusted(-border, -border, border, border).contains(drawn)) << Show(map) << Show(drawn);
+            if (index / sheet.Pages.width() == sheet.Pages.height() - 1) {
+                EXPECT_NEAR(drawn.bottom(), map.bottom(), 1) << "along the foot of the map";
+            }
+        }
+        // Its texts are there, and none is so small that it would not read.
+        const auto pixels = [&](const Word& word) {
+            return QRectF(QPointF(word.Left, word.Top) * Dpi / 72, QPointF(word.Right, word.Bottom) * Dpi / 72);
+        };
+        EXPECT_TRUE(drawn.contains(pixels(FirstWord(layout.LegendPage, "Skala"))));
+        for (const Word& word : Words(layout.LegendPage)) {
+            if (drawn.contains(pixels(word))) {
+                EXPECT_GE(word.Bottom - word.Top, 5.5) << word.Text;
+            }
+        }
+    }
 }
 
 TEST_F(Printing, PrintsOnePageAtTheFittedScaleAndSavesTheChoicesFirst)
