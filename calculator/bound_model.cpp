@@ -20,7 +20,7 @@ MethodParameters ReadMethodParameters(const fs::path& parameterFile, std::string
         throw Error(UnsupportedMethod);
     const TConfig file(parameterFile);
     const int id = file.GetInt(method, "Id", -1);
-    const fs::path library = PathFromText(file.GetString(method, "Dll"));
+    const fs::path library = PathFromFileText(file.GetString(method, "Dll"));
     if (id == -1 || library.empty())
         throw Error(UnsupportedMethod);
     return {id, file.GetInt(method, "Options", DefaultModelOptions), parameterFile.parent_path() / library};

@@ -47,7 +47,7 @@ void RequireValidInput(bool condition)
 TaskFile ReadTaskConfig(const TConfig& file)
 {
     using namespace task_file;
-    TaskFile config{PathFromText(file.GetString(Config, Map))};
+    TaskFile config{PathFromFileText(file.GetString(Config, Map))};
     if (config.Map.empty())
         throw Error("Map not defined");
     config.FrequencyHz = ToFloat(file.GetFloat(Config, Frequency, 450) * 1e6);
@@ -66,7 +66,7 @@ PropagationTask ReadTaskSection(const TConfig& file, int number)
 {
     using namespace task_file;
     const std::string section = TaskSection(number);
-    PropagationTask task{file.GetString(section, Name), PathFromText(file.GetString(section, ResultFile))};
+    PropagationTask task{file.GetString(section, Name), PathFromFileText(file.GetString(section, ResultFile))};
     RequireValidInput(!task.Name.empty() && !task.ResultFile.empty());
     task.X = ToFloat(file.GetFloat(section, X, 0));
     task.Y = ToFloat(file.GetFloat(section, Y, 0));

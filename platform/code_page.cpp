@@ -49,6 +49,42 @@ std::string Cp1250ToUtf8(std::string_view text)
     return utf8;
 }
 
+bool IsUtf8(std::string_view text)
+{
+    constexpr char32_t MaxCharacter = 0x10FFFF;
+    constexpr char32_t FirstSurrogate = 0xD800;
+    constexpr char32_t LastSurrogate = 0xDFFF;
+    // By the number of bytes that follow the first: the least character that needs them, and the bits of the first.
+    constexpr std::array<char32_t, 4> LeastOfLength = {0, 0x80, 0x800, 0x10000};
+    constexpr std::array<unsigned, 4> LeadBits = {0x7F, 0x1F, 0x0F, 0x07};
+    while (!text.empty()) {
+        const auto lead = static_cast<unsigned char>(text.front());
+        std::size_t following = 0;
+        if (lead >= 0xF0 && lead < 0xF8)
+            following = 3;
+        else if (lead >= 0xE0 && lead < 0xF0)
+            following = 2;
+        else if (lead >= 0xC0 && lead < 0xE0)
+            following = 1;
+        else if (lead >= FirstNonAscii)
+            return false;
+        if (text.size() <= following)
+            return false;
+        char32_t character = lead & LeadBits[following];
+        for (std::size_t i = 1; i <= following; ++i) {
+            const auto next = static_cast<unsigned char>(text[i]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            character = character << 6 | (next & 0x3F);
+        }
+        if (character < LeastOfLength[following] || character > MaxCharacter ||
+            (character >= FirstSurrogate && character <= LastSurrogate))
+            return false;
+        text.remove_prefix(following + 1);
+    }
+    return true;
+}
+
 std::optional<std::string> Utf8ToCp1250(std::string_view text)
 {
     std::string encoded;

@@ -26,7 +26,7 @@ constexpr int MaxLinkDepth = 40;
 
 [[noreturn]] void ThrowWriteError(const fs::path& path, int reason = errno)
 {
-    throw Error("Cannot write " + path.string() + ": " + std::generic_category().message(reason));
+    throw Error("Cannot write " + ReadablePath(path) + ": " + std::generic_category().message(reason));
 }
 
 bool WriteAll(const FileDescriptor& file, std::span<const std::byte> bytes)

@@ -1,8 +1,10 @@
 #include "platform/paths.h"
 
+#include "platform/code_page.h"
 #include "platform/text.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include <dlfcn.h>
@@ -29,13 +31,32 @@ std::vector<fs::path> NamesIn(const fs::path& folder)
     return names;
 }
 
+/// The name itself, then the same name in the other of the two encodings in which Korvane's files name files.
+std::vector<std::string> Spellings(const std::string& name)
+{
+    std::vector<std::string> spellings{name};
+    if (IsUtf8(name)) {
+        if (std::optional<std::string> windows = Utf8ToCp1250(name); windows && *windows != name)
+            spellings.push_back(std::move(*windows));
+    } else {
+        spellings.push_back(Cp1250ToUtf8(name));
+    }
+    return spellings;
+}
+
 fs::path SpellingIn(const fs::path& folder, const fs::path& name)
 {
     if (Exists(folder / name))
         return name;
-    for (const fs::path& candidate : NamesIn(folder)) {
-        if (EqualsNoCase(candidate.native(), name.native()))
-            return candidate;
+    const std::vector<std::string> spellings = Spellings(name.native());
+    const std::vector<fs::path> names = NamesIn(folder);
+    for (const std::string& spelling : spellings) {
+        if (spelling != name.native() && Exists(folder / spelling))
+            return spelling;
+        for (const fs::path& candidate : names) {
+            if (EqualsNoCase(candidate.native(), spelling))
+                return candidate;
+        }
     }
     return name;
 }
@@ -47,6 +68,26 @@ fs::path PathFromText(std::string_view text)
     std::string path(text);
     std::ranges::replace(path, '\\', '/');
     return path;
+}
+
+std::string HostPathText(std::string_view fileText)
+{
+    return IsUtf8(fileText) ? std::string(fileText) : Cp1250ToUtf8(fileText);
+}
+
+fs::path PathFromFileText(std::string_view fileText)
+{
+    return PathFromText(HostPathText(fileText));
+}
+
+std::string FilePathText(std::string_view hostPath)
+{
+    return Utf8ToCp1250(hostPath).value_or(std::string(hostPath));
+}
+
+std::string ReadablePath(const fs::path& path)
+{
+    return HostPathText(path.native());
 }
 
 fs::path ResolvePath(const fs::path& path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,8 +13,23 @@ namespace fs = std::filesystem;
 /// A path as a file or the user gave it, with "\" read as "/".
 fs::path PathFromText(std::string_view text);
 
-/// The path as it is spelt on disk: each name that does not exist is looked up again without regard to case. Names
-/// that are not found that way either stay as they are. The functions of files.h do this by themselves.
+/// The host's bytes of a path that one of Korvane's files holds. Those files are code page 1250 text, but older ones
+/// hold the host's bytes of a path, so a text that is UTF-8 stays as it is.
+std::string HostPathText(std::string_view fileText);
+
+/// PathFromText of HostPathText.
+fs::path PathFromFileText(std::string_view fileText);
+
+/// A path as Korvane writes it into its files: in code page 1250 wherever it can be, else as the host's bytes.
+std::string FilePathText(std::string_view hostPath);
+
+/// The path as the user reads it, in UTF-8.
+std::string ReadablePath(const fs::path& path);
+
+/// The path as it is spelt on disk. Each name that does not exist is looked up again without regard to case, then
+/// converted from code page 1250 to UTF-8 (or back), in either case of letters: a name read from a file may have been
+/// written on Windows. Names that are not found that way either stay as they are. The functions of files.h do this by
+/// themselves.
 fs::path ResolvePath(const fs::path& path);
 
 /// ResolvePath for a shared library: a path ending in ".dll" names the ".so" beside it.

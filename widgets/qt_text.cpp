@@ -23,7 +23,7 @@ std::string FromQString(const QString& text)
 
 QString PathToQString(const fs::path& path)
 {
-    return QFile::decodeName(path.c_str());
+    return QString::fromStdString(ReadablePath(path));
 }
 
 fs::path PathFromQString(const QString& text)

@@ -16,6 +16,7 @@ QString ToQString(std::string_view text);
 /// To code page 1250. Throws Error when the text holds a character that the code page lacks.
 std::string FromQString(const QString& text);
 
+/// Readable also where the path comes from a file written on Windows.
 QString PathToQString(const fs::path& path);
 
 /// A typed "\" separates like "/".

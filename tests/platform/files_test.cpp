@@ -1,3 +1,4 @@
+#include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "tests/support/test_files.h"
@@ -169,6 +170,32 @@ TEST(Paths, FindFilesByTheirWindowsNames)
     EXPECT_EQ(ResolvePath(dir / "maps/demo.elv"), twin);
     EXPECT_EQ(ResolvePath(dir / "maps/New/File"), dir / "Maps/New/File");
     EXPECT_EQ(ResolveLibraryPath(dir / "lib/KVHATA.DLL"), library);
+}
+
+TEST(Paths, FindNamesThatWindowsWroteInItsCodePage)
+{
+    const auto windows = [](std::string_view utf8) { return Utf8ToCp1250(utf8).value(); };
+    const TempDir dir;
+    const fs::path grid = dir.Write("Góry/Łysica.elv", "");
+    const fs::path windowsNamed = dir.Write(windows("Łódź.kvp"), "");
+    EXPECT_EQ(ResolvePath(dir / PathFromText(windows("Góry\\Łysica.elv"))), grid);
+    EXPECT_EQ(ResolvePath(dir / windows("GóRY/ŁYSICA.ELV")), grid);
+    EXPECT_EQ(ResolvePath(dir / "Łódź.kvp"), windowsNamed);
+    EXPECT_EQ(ResolvePath(dir / windows("Góry/Nowy.elv")), dir / "Góry" / windows("Nowy.elv"));
+}
+
+TEST(Paths, AreWrittenInTheCodePageWhereTheyCanBeAndReadFromEither)
+{
+    const std::string windows = Utf8ToCp1250("Łódź/Sieć.kvp").value();
+    EXPECT_EQ(FilePathText("Łódź/Sieć.kvp"), windows);
+    EXPECT_EQ(FilePathText("Москва/Сеть.kvp"), "Москва/Сеть.kvp");
+    EXPECT_EQ(FilePathText(windows), windows);
+    for (const std::string_view text : {std::string_view(windows), std::string_view("Łódź/Sieć.kvp")}) {
+        EXPECT_EQ(HostPathText(text), "Łódź/Sieć.kvp");
+        EXPECT_EQ(ReadablePath(fs::path(text)), "Łódź/Sieć.kvp");
+    }
+    EXPECT_EQ(PathFromFileText(Utf8ToCp1250("C:\\Mapy\\Góry.map").value()), "C:/Mapy/Góry.map");
+    EXPECT_EQ(HostPathText("Москва"), "Москва");
 }
 
 TEST(Paths, ListFilesByExtensionInOrder)

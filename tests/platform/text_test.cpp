@@ -52,6 +52,16 @@ TEST(CodePage, RefusesForeignCharactersAndBrokenUtf8)
         EXPECT_EQ(Utf8ToCp1250(text), std::nullopt) << text;
 }
 
+TEST(CodePage, TellsUtf8FromWhatIsNot)
+{
+    for (const char* text : {"", "Łódź", "Москва", "\xF0\x9F\x93\xA1", "\x7F"})
+        EXPECT_TRUE(IsUtf8(text)) << text;
+    // Broken, overlong, a surrogate, beyond U+10FFFF, and "Łódź" in the code page.
+    for (const char* text :
+         {"a\xC5", "\xC0\x80", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xA3\xF3\x64\x9F"})
+        EXPECT_FALSE(IsUtf8(text)) << text;
+}
+
 TEST(NumberText, UsesAPointWhereTheLocaleHasAComma)
 {
     const PolishLocale polish;

@@ -64,6 +64,13 @@ TEST(QtText, RefusesWhatTheCodePageLacks)
     EXPECT_THROW(FromQString("Київ"), Error);
 }
 
+TEST(QtText, ShowsPathsReadablyInEitherEncoding)
+{
+    for (const char* path : {"/Mapy/\xA3\xF3\x64\x9F.map", "/Mapy/Łódź.map"})
+        EXPECT_EQ(PathToQString(path), "/Mapy/Łódź.map") << path;
+    EXPECT_EQ(PathFromQString(PathToQString("/Mapy/Łódź.map")), "/Mapy/Łódź.map");
+}
+
 TEST(FileDialogs, AddTheDefaultExtension)
 {
     const TempDir dir;

@@ -29,9 +29,9 @@ Environment LoadEnvironment(const fs::path& installDir)
 
     const IniText ini = env.ProgramIni.Read();
     // While these are expanded MapDir is still empty, so $(MAPS) stands for nothing in the first two.
-    env.ProjectDir = ExpandPath(env, ReadText(ini, setting::ProjectDir, "$(KORVANE)/Projects"));
-    env.AntennaDir = ExpandPath(env, ReadText(ini, setting::AntennaDir, "$(KORVANE)/Antennas"));
-    env.MapDir = ExpandPath(env, ReadText(ini, setting::MapDir, "$(KORVANE)/Maps"));
+    env.ProjectDir = ExpandFilePath(env, ReadText(ini, setting::ProjectDir, "$(KORVANE)/Projects"));
+    env.AntennaDir = ExpandFilePath(env, ReadText(ini, setting::AntennaDir, "$(KORVANE)/Antennas"));
+    env.MapDir = ExpandFilePath(env, ReadText(ini, setting::MapDir, "$(KORVANE)/Maps"));
     env.DefModel = ReadText(ini, setting::DefModel, env.DefModel);
     env.DefIfModel = ReadText(ini, setting::DefIfModel, env.DefIfModel);
     if (ReadText(ini, setting::Palette, GreyPalette) != GreyPalette)
@@ -46,7 +46,7 @@ fs::path PluginPath(const Environment& env, const fs::path& path)
 
 fs::path ReadPathSetting(const Environment& env, SettingKey key)
 {
-    return ExpandPath(env, ReadText(env.ProgramIni.Read(), key));
+    return ExpandFilePath(env, ReadText(env.ProgramIni.Read(), key));
 }
 
 int ReadIntSetting(const Environment& env, SettingKey key, int fallback)
@@ -61,7 +61,7 @@ void WriteIntSetting(const Environment& env, SettingKey key, int value)
 
 void WriteLastProjectDir(const Environment& env, const fs::path& folder)
 {
-    WriteSetting(env, setting::LastProjectDir, EscapeDollarSigns((folder / "").native()));
+    WriteSetting(env, setting::LastProjectDir, FilePathText(EscapeDollarSigns((folder / "").native())));
 }
 
 void SetElevationColours(Environment& env, ElevationColours colours)

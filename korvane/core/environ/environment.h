@@ -59,8 +59,14 @@ std::string ExpandPathMacros(const Environment& env, std::string_view text);
 /// ExpandPathMacros, then PathFromText.
 fs::path ExpandPath(const Environment& env, std::string_view text);
 
+/// ExpandPath of a path as one of Korvane's files holds it (HostPathText).
+fs::path ExpandFilePath(const Environment& env, std::string_view fileText);
+
 /// Replaces the map folder, or else the installation folder, by its macro. The result always expands again.
 std::string CollapsePathMacros(const Environment& env, std::string_view path);
+
+/// CollapsePathMacros of a path as Korvane writes it into its files (FilePathText).
+std::string CollapseFilePath(const Environment& env, const fs::path& path);
 
 /// Writes $($) for every "$" but those of $(KORVANE) and $(MAPS), which a user may have typed.
 std::string EscapeDollarSigns(std::string_view path);

@@ -64,6 +64,16 @@ fs::path ExpandPath(const Environment& env, std::string_view text)
     return PathFromText(ExpandPathMacros(env, text));
 }
 
+fs::path ExpandFilePath(const Environment& env, std::string_view fileText)
+{
+    return ExpandPath(env, HostPathText(fileText));
+}
+
+std::string CollapseFilePath(const Environment& env, const fs::path& path)
+{
+    return FilePathText(CollapsePathMacros(env, path.native()));
+}
+
 std::string CollapsePathMacros(const Environment& env, std::string_view path)
 {
     if (std::optional<std::string> collapsed = ReplaceFolder(path, env.MapDir.string(), MapsMacro))

@@ -20,7 +20,7 @@ constexpr std::string_view ToolRegistryFile = "tools.inf";
 std::string ExpandField(const Environment& env, std::string_view field)
 {
     try {
-        return ExpandPathMacros(env, field);
+        return ExpandPathMacros(env, HostPathText(field));
     } catch (const Error&) {
         return std::string(field);
     }
@@ -70,7 +70,7 @@ std::vector<Entry> ReadRegistry(const Environment& env, std::string_view fileNam
 
 std::string StoredPath(const Environment& env, std::string_view path, TextPlace place)
 {
-    std::string field = CollapsePathMacros(env, path);
+    std::string field = FilePathText(CollapsePathMacros(env, path));
     RequireStorable(field, place);
     return field;
 }

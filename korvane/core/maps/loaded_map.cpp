@@ -74,7 +74,7 @@ private:
 
         auto layer = std::make_unique<TMapLayer>();
         layer->Type = static_cast<LayerType>(LeadingInt(*type));
-        layer->FilePath = map_.LayerFileDir / PathFromText(*filePath).relative_path();
+        layer->FilePath = map_.LayerFileDir / PathFromFileText(*filePath).relative_path();
         layer->Geographic = LeadingInt(attributes.Find("Xform").value_or("")) != 0;
         LoadLayerObjects(*layer);
         if (layer->Type == LayerType::Elevation)

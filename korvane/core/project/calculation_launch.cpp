@@ -63,14 +63,14 @@ void AddTask(TaskText& text, const TBaseStation& station, MapPoint position, con
     text.Add(task_file::RxHeight, FormatFloatText("%f", receiver.H));
     text.Add(task_file::Polarisation, std::to_string(receiver.RxPol));
     text.Add(task_file::TimePercentage, ShortestText(receiver.Prob));
-    text.Add(task_file::ResultFile, resultFile.native());
+    text.Add(task_file::ResultFile, FilePathText(resultFile.native()));
 }
 
 std::string MakeTasks(TProject& project, const CalculationChoice& choice, const LoadedMap& map)
 {
     TaskText text;
     text.AddSection(task_file::Config);
-    text.Add(task_file::Map, MapBasePath(map));
+    text.Add(task_file::Map, FilePathText(MapBasePath(map)));
     text.Add(task_file::Frequency, FormatFloatText("%.1f", project.F));
     text.Add(task_file::Tasks, std::to_string(choice.Bases.size() * choice.Receivers.size()));
     text.Add(task_file::MaxRange, std::to_string(choice.RangeKm));

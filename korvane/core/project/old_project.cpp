@@ -50,7 +50,7 @@ TBaseStation ReadStation(const Section& section, const LoadedMap& map)
 {
     TBaseStation station;
     station.Name = section.Text("Name", section.Name);
-    station.Antenna = ReplaceExtension(PathFromText(section.Text("Antenna")), ".ant");
+    station.Antenna = ReplaceExtension(PathFromFileText(section.Text("Antenna")), ".ant");
     station.H = section.Real("H", 30);
     station.E = section.Real("E", 0);
     station.A = section.Real("Azimuth", 0);
@@ -76,7 +76,7 @@ void TProject::ImportOldProject(const fs::path& path, LoadedMap& map)
 
     FileName = ReplaceExtension(fs::absolute(path), ".kvp");
     Name = global.Text("Name");
-    Map = LocateMap(PathFromText(global.Text("Map") + ".map"), ActiveProjectDir());
+    Map = LocateMap(PathFromFileText(global.Text("Map") + ".map"), ActiveProjectDir());
     SetFrequency(global.Real("Frequency", 450));
     Method = InitialProjectModel;
     AddStandardClasses(*this, global);

@@ -64,7 +64,7 @@ struct Element {
 /// files, and a project may come from anyone. Empty when the text names no file.
 fs::path FileInFolder(const fs::path& folder, std::string_view text)
 {
-    const fs::path name = PathFromText(text).filename();
+    const fs::path name = PathFromFileText(text).filename();
     if (name.empty() || name == "." || name == ".." || WhyNotStorable(name.native(), TextPlace::ProjectText))
         return {};
     return folder / name;
@@ -79,7 +79,7 @@ std::vector<float> MastValues(std::string_view text, int count)
 
 void ReadAntenna(const Element& element, TBaseStation& station)
 {
-    station.Antenna = PathFromText(element.Required("Name"));
+    station.Antenna = PathFromFileText(element.Required("Name"));
     const int count = LeadingInt(element.Text("N"));
     if (count < 2 || count > MaxMastAntennas)
         return;
@@ -242,7 +242,7 @@ private:
     {
         sawProject_ = true;
         project_.Name = element.Text("Name");
-        project_.Map = LocateMap(ExpandPath(env_, element.Text("Map")), project_.ActiveProjectDir());
+        project_.Map = LocateMap(ExpandFilePath(env_, element.Text("Map")), project_.ActiveProjectDir());
         project_.SetFrequency(element.Number("F").value_or(project_.F));
     }
 

@@ -28,7 +28,8 @@ const char* Checked(const std::string& text)
 
 std::string AntennaLine(const TBaseStation& station)
 {
-    std::string line = Format(R"(    <Antenna Name="%s" N="%d")", Checked(station.Antenna), station.N);
+    std::string line =
+        Format(R"(    <Antenna Name="%s" N="%d")", Checked(FilePathText(station.Antenna.native())), station.N);
     if (station.N > 1) {
         line += Format(R"( R="%.1f" Mount="%s" Tilt="%s" Phase="%s")", station.R,
                        FormatFloatList("0.0", station.Mount).c_str(), FormatFloatList("0.0", station.Tilt).c_str(),
@@ -48,7 +49,7 @@ void AddStation(Lines& lines, const TBaseStation& station)
     for (const ResultEntry& entry : station.Fields) {
         if (entry.Receiver != nullptr) {
             lines.Add(Format(R"(    <Field Receiver="%s" File="%s"></Field>)", Checked(entry.Receiver->Name),
-                             Checked(entry.File.filename())));
+                             Checked(FilePathText(entry.File.filename().native()))));
         }
     }
     lines.Add("  </Base>");
@@ -78,8 +79,8 @@ void AddVisual(Lines& lines, const TProject& project, const StoredSettings& sett
     lines.Add(Format("    <Receiver>%d</Receiver>", view.CurrentReceiverIndex));
     lines.Add(Format("    <Thr>%s</Thr>", FormatDoubleList("###0", project.Thr).c_str()));
     lines.Add(Format(R"(    <UserObjects File="%s" ObjColor="%s">%d</UserObjects>)",
-                     Checked(project.UserObjectsFile.filename()), ColorToText(view.ObjColor).c_str(),
-                     view.UserObjects));
+                     Checked(FilePathText(project.UserObjectsFile.filename().native())),
+                     ColorToText(view.ObjColor).c_str(), view.UserObjects));
     lines.Add(Format("    <Zoom>%d</Zoom>", settings.ZoomLevel));
     lines.Add("  </Visual>");
 }
@@ -101,7 +102,7 @@ std::string ProjectText(const TProject& project, const Environment& env, const S
 {
     Lines lines;
     lines.Add(Format(R"(<Project Name="%s" Map="%s" F="%.1f">)", Checked(project.Name),
-                     Checked(CollapsePathMacros(env, project.Map.native())), project.F));
+                     Checked(CollapseFilePath(env, project.Map)), project.F));
     lines.Add(Format(R"(  <FModel Method="%s" Options="%d"></FModel>)", Checked(project.Method), project.Options));
     for (const auto& station : project.Bases)
         AddStation(lines, *station);

@@ -43,8 +43,9 @@ TEST_F(CalculationLaunch, StartsTheCalculatorOnOneTaskForEachChosenPair)
     const std::string text = ReadFile(TaskFile).value();
     const std::vector<std::string_view> lines = SplitLines(text);
     ASSERT_EQ(lines.size(), 5U + 4 * 11);
-    EXPECT_THAT(std::span(lines).first(5), ElementsAre("[CONFIG]", "Map=" + (Env.MapDir / "north.elv.2").string(),
-                                                       "F=450.0", "Tasks=4", "MAXRANGE=25"));
+    EXPECT_THAT(std::span(lines).first(5),
+                ElementsAre("[CONFIG]", "Map=" + FilePathText((Env.MapDir / "north.elv.2").native()), "F=450.0",
+                            "Tasks=4", "MAXRANGE=25"));
     EXPECT_THAT(std::span(lines).last(11),
                 ElementsAre("[TASK4]", "Name=C \xA3 ", "METHOD=kvhata", "MODEL=3", testing::_, testing::_,
                             "Hb=30.000000", "Hm=1.500000", "Pol=0", "Pr=50", EndsWith("_03_02.kvo")));
@@ -52,7 +53,9 @@ TEST_F(CalculationLaunch, StartsTheCalculatorOnOneTaskForEachChosenPair)
     EXPECT_NEAR(tasks.ReadFloat("TASK4", "X", 0), 605000, 1);
     EXPECT_NEAR(tasks.ReadFloat("TASK4", "Y", 0), 404000, 1);
     EXPECT_THAT(tasks.ReadString("TASK2", "O"), EndsWith("_01_02.kvo"));
-    EXPECT_EQ(Reread().Bases.at(2)->Fields.at(1).File, tasks.ReadString("TASK4", "O"));
+    // The folder's name is written in code page 1250, as Windows would write it.
+    EXPECT_EQ(Reread().Bases.at(2)->Fields.at(1).File, PathFromFileText(tasks.ReadString("TASK4", "O")));
+    EXPECT_NE(tasks.ReadString("TASK4", "O"), Reread().Bases.at(2)->Fields.at(1).File.native());
 }
 
 TEST_F(CalculationLaunch, KeepsResultNamesAndSavesEvenIfTheCalculatorDoesNotStart)
