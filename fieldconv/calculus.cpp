@@ -3,6 +3,7 @@
 #include "platform/number_text.h"
 #include "widgets/components.h"
 #include "widgets/handlers.h"
+#include "widgets/key_filters.h"
 #include "widgets/qt_text.h"
 
 #include <QApplication>
@@ -25,9 +26,8 @@ constexpr const char* FrequencyMessage = "Frequency must be in the range <100, 1
 /// A text that does not begin like a number reads as 0, with a beep.
 double ReadValue(const QLineEdit& edit)
 {
-    const std::string text = edit.text().toStdString();
-    if (text.find_first_of("-0123456789") == 0)
-        return LeadingDouble(text);
+    if (edit.text().toStdString().find_first_of("-0123456789") == 0)
+        return TypedDouble(edit.text());
     QApplication::beep();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "widgets/key_filters.h"
 
+#include "platform/number_text.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -37,9 +39,19 @@ bool FilterIntKey(QChar key, bool minusAllowed)
     return (key >= '0' && key <= '9') || (key == '-' && minusAllowed);
 }
 
-bool FilterFloatKey(QChar key, bool hasPoint, bool minusAllowed)
+bool FilterFloatKey(QChar key, bool hasSeparator, bool minusAllowed)
 {
-    return FilterIntKey(key, minusAllowed) || (key == '.' && !hasPoint);
+    return FilterIntKey(key, minusAllowed) || ((key == '.' || key == ',') && !hasSeparator);
+}
+
+bool HasDecimalSeparator(const QString& text)
+{
+    return text.contains('.') || text.contains(',');
+}
+
+double TypedDouble(const QString& text)
+{
+    return LeadingDouble(QString(text).replace(',', '.').toStdString());
 }
 
 KeyFilter IntKeys(bool minusAllowed)
@@ -49,7 +61,7 @@ KeyFilter IntKeys(bool minusAllowed)
 
 KeyFilter FloatKeys(bool minusAllowed)
 {
-    return [=](QChar key, const QString& text) { return FilterFloatKey(key, text.contains('.'), minusAllowed); };
+    return [=](QChar key, const QString& text) { return FilterFloatKey(key, HasDecimalSeparator(text), minusAllowed); };
 }
 
 void InstallKeyFilter(QLineEdit* edit, KeyFilter filter)

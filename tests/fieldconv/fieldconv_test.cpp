@@ -55,6 +55,27 @@ TEST_F(FieldConverter, ConvertsFromWhicheverFieldWasChangedInAnyLocale)
     }
 }
 
+TEST_F(FieldConverter, ReadsADecimalCommaAsThePoint)
+{
+    const PolishLocale polish;
+    const struct {
+        const char* Field;
+        const char* WithComma;
+        const char* WithPoint;
+    } cases[] = {{"PowerDbm", "-2,5", "-2.5"}, {"VoltageUv", "4,5e2", "450"}, {"Frequency", "450,5", "450.5"}};
+    for (const auto& [field, comma, point] : cases) {
+        const auto levels = [&](const char* typed) {
+            Calculate(field, typed);
+            if (QString(field) == "Frequency")
+                Calculate("FieldDbuVm", "60");
+            return Levels();
+        };
+        EXPECT_EQ(levels(comma), levels(point)) << field;
+    }
+    Calculate("PowerDbm", "-2,5");
+    EXPECT_EQ(Text("PowerDbm"), "-2.5");
+}
+
 TEST_F(FieldConverter, TakesTheFirstChangedFieldAndThenWaitsForNewData)
 {
     Enter(window, "FieldDbuVm", "60");

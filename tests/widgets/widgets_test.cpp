@@ -31,7 +31,21 @@ TEST(KeyFilters, LetOnlyTheKeysOfANumberThrough)
         edit->selectAll();
         Type(*edit, "-1x2.3.,4");
         EXPECT_EQ(edit->text(), expected);
+        // A decimal comma counts as the one decimal point.
+        edit->selectAll();
+        Type(*edit, "-1x2,3.,4");
+        EXPECT_EQ(edit->text(), QString(expected).replace('.', ','));
     }
+}
+
+TEST(KeyFilters, ReadATypedCommaAsTheDecimalPoint)
+{
+    const std::pair<const char*, double> cases[] = {{"-2,5", -2.5}, {"4,5e2", 450}, {"-2.5", -2.5}, {"1,5.2", 1.5},
+                                                    {"12", 12},     {",5", 0.5},    {"x1,5", 0},    {"", 0}};
+    for (const auto& [typed, value] : cases)
+        EXPECT_EQ(TypedDouble(typed), value) << typed;
+    EXPECT_TRUE(HasDecimalSeparator("1,"));
+    EXPECT_FALSE(HasDecimalSeparator("-12"));
 }
 
 TEST(Handlers, ShowAnExceptionAndGoOn)

@@ -52,7 +52,7 @@ void Take(const QLineEdit* edit, float& field)
 {
     if (!edit->isModified())
         return;
-    field = static_cast<float>(LeadingDouble(edit->text().toStdString()));
+    field = static_cast<float>(TypedDouble(edit->text()));
     if (!std::isfinite(field))
         throw Error("'" + edit->text().toStdString() + "' is not a valid number");
 }

@@ -16,7 +16,7 @@ namespace {
 
 double ValueOf(const QLineEdit* edit)
 {
-    return LeadingDouble(edit->text().toStdString());
+    return TypedDouble(edit->text());
 }
 
 void SetValue(QLineEdit* edit, double value)

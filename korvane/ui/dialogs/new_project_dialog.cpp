@@ -64,7 +64,7 @@ NewProjectChoice TNewProjectDlg::Choice() const
         .FileName = ProjectFile(),
         .Name = FromQString(edPrjName->text()),
         .MapName = FromQString(cbMapName->currentText()),
-        .FrequencyMhz = StorableFloat(LeadingDouble(edFreq->text().toStdString())),
+        .FrequencyMhz = StorableFloat(TypedDouble(edFreq->text())),
         .Method = FromQString(cbPropModel->currentText()),
         .UserObjectsFile = UserFile(),
         .Mobile = cbMobile->isChecked(),

@@ -3,6 +3,7 @@
 #include "korvane/core/common/storable_text.h"
 #include "korvane/core/common/texts.h"
 #include "platform/number_text.h"
+#include "widgets/key_filters.h"
 #include "widgets/qt_text.h"
 
 namespace kv {
@@ -26,7 +27,7 @@ Property Property::Sending(Notice notice) &&
 
 float NumberOf(const QString& text)
 {
-    return StorableFloat(LeadingDouble(text.toStdString()));
+    return StorableFloat(TypedDouble(text));
 }
 
 QString NumberText(float value)

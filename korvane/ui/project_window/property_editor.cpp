@@ -33,7 +33,7 @@ bool TakesKey(EditStyle style, QChar key, const QString& text)
     switch (style) {
     case EditStyle::UnsignedDecimal:
     case EditStyle::SignedDecimal:
-        return FilterFloatKey(key, text.contains('.'), style == EditStyle::SignedDecimal);
+        return FilterFloatKey(key, HasDecimalSeparator(text), style == EditStyle::SignedDecimal);
     case EditStyle::UnsignedInteger:
         return FilterIntKey(key, false);
     default:

@@ -18,11 +18,9 @@ TEST(ErpCalculator, FollowsEveryKey)
     EXPECT_EQ(erp.text(), "12.0");
     EXPECT_EQ(calculator.focusWidget()->objectName(), "edPower");
 
-    const std::array<const char*, 3> steps[] = {{"edLoss", "", ""},
-                                                {"edLoss", "0", "13.0"},
-                                                {"edGain", "-2", "12.0"},
-                                                {"edPower", "0.5", "-1.0"},
-                                                {"edPower", "1.5.2", "3.8"}};
+    const std::array<const char*, 3> steps[] = {{"edLoss", "", ""},         {"edLoss", "0", "13.0"},
+                                                {"edGain", "-3,5", "13.5"}, {"edGain", "-2", "12.0"},
+                                                {"edPower", "0.5", "-1.0"}, {"edPower", "1.5.2", "3.8"}};
     for (const auto& [edit, keys, expected] : steps) {
         Enter(calculator, edit, keys);
         EXPECT_EQ(erp.text(), expected) << edit << ' ' << keys;

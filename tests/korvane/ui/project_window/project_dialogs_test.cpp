@@ -125,6 +125,8 @@ TEST_F(ProjectDialogs, ACalculationNeedsStationsAndClasses)
     Find<CheckList>(dialog, "clbRecv").SetChecked(1, false);
     Enter(dialog, "edRange", "-2.5x0");
     EXPECT_THAT(dialog.Choice(), testing::FieldsAre(ElementsAre(3), ElementsAre(0, 2, 3), 250));
+    Enter(dialog, "edRange", "1,5");
+    EXPECT_EQ(dialog.Choice().RangeKm, 15) << "a whole number takes no decimal comma";
     Click(dialog, "bAllRcv");
     EXPECT_THAT(dialog.Choice().Receivers, ElementsAre(0, 1, 2, 3));
 }

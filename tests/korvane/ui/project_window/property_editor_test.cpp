@@ -27,6 +27,11 @@ TEST_F(PropertyEditing, TypedValuesPassTheirRowsFilterAndAreSaved)
         {"Mobile", "Gain", "-1.5", "-1.5", R"(G="-1.5")"},
         {"Mobile", "Minimum power", "-95 dBm", "-95.0", R"(P_min="-95.0")"},
         {"KVSIGHT", "Minimum clearance", "-4.5", "45", R"(N_min="45")"},
+        // A decimal comma is read as the point, and only once; the file keeps the point.
+        {"Mobile", "Gain", "-2,5", "-2.5", R"(G="-2.5")"},
+        {"Kopiec", "Tx losses", "1,2.3", "1.2", R"(L_Tx="1.2")"},
+        {"Mobile", "Minimum power", "-95,5 dBm", "-95.5", R"(P_min="-95.5")"},
+        {"KVSIGHT", "Minimum clearance", "3,5", "35", R"(N_min="35")"},
         {"Map", "Base station colour", "1g2ab3c", "#12AB3C", R"(Color="#12AB3C")"},
     };
     for (const auto& c : cases) {
