@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <limits>
 
 namespace kv {
 namespace {
@@ -13,19 +13,45 @@ namespace {
 constexpr double IDHLow = 10 * MetresPerKm;
 constexpr double IDHHigh = 50 * MetresPerKm;
 constexpr double ODHLen = 10 * MetresPerKm;
-constexpr double LevelsPerMetre = 10;
+constexpr double LevelStep = 0.1;
 
-/// The first level, rising in steps from the lowest height, that has more than an eleventh of the heights below it.
-/// Nothing when that is a single height.
-std::optional<double> LowerDecile(std::vector<double>& heights)
+// The level is stepped in single precision, and each step rounds: after k steps it is not the extreme plus k tenths,
+// and where a height stands just at such a tenth, the rounding decides at which step the level passes it.
+
+/// The level `next`, one step up from `level`, carried on by as many further steps as stay below `height` and within
+/// the binade. Within a binade, from 2 m on and short of its end by 1 m, every step adds the same: the level is a whole
+/// multiple of the binade's spacing, so how a step rounds depends on the step alone. Every level up to 40 km above or
+/// below the sea was tried.
+float StepsBefore(float level, float next, float height)
 {
-    const auto decisive = heights.begin() + std::ssize(heights) / 11;
-    std::ranges::nth_element(heights, decisive);
-    const double lowest = *std::min_element(heights.begin(), decisive + 1);
-    const double level = lowest + (std::floor((*decisive - lowest) * LevelsPerMetre) + 1) / LevelsPerMetre;
-    if (std::ranges::count_if(heights, [level](double h) { return h < level; }) < 2)
-        return std::nullopt;
+    int exponent = 0;
+    int nextExponent = 0;
+    std::frexp(level, &exponent);
+    std::frexp(next, &nextExponent);
+    if (exponent != nextExponent || std::abs(level) < 2)
+        return next;
+    const double increment = next - level;
+    const double binadeEnd = next > 0 ? std::ldexp(1.0, exponent) - 1 : -std::ldexp(1.0, exponent - 1) - 1;
+    const double steps = std::floor((std::min<double>(binadeEnd, height) - next) / increment) - 1;
+    return steps > 0 ? static_cast<float>(next + steps * increment) : next;
+}
+
+/// The first level above `height` on the way up from `level` in steps, of which there is at least one.
+float RiseAbove(float level, float height)
+{
+    do {
+        const auto next = static_cast<float>(level + LevelStep);
+        if (next == level) // So high that a step no longer shows.
+            return std::nextafter(height, std::numeric_limits<float>::infinity());
+        level = next > height ? next : StepsBefore(level, next, height);
+    } while (!(level > height));
     return level;
+}
+
+/// The first level below `height` on the way down from `level` in steps: rounding is symmetric.
+float FallBelow(float level, float height)
+{
+    return -RiseAbove(-level, -height);
 }
 
 } // namespace
@@ -38,12 +64,23 @@ double TerrainIrregularity(const TerrainProfile& profile)
     if (end <= first)
         return 0;
 
-    std::vector<double> heights(profile.Heights().begin() + first, profile.Heights().begin() + end);
-    const std::optional<double> lower = LowerDecile(heights);
-    for (double& height : heights)
-        height = -height;
-    const std::optional<double> negatedUpper = LowerDecile(heights);
-    return lower && negatedUpper ? std::max(0.0, -*negatedUpper - *lower) : 0;
+    // A level stops at the first step that leaves more than an eleventh of the heights beyond it, that is, once it has
+    // passed the height that comes `beyond` places from the extreme; and there must be two heights beyond it.
+    std::vector<float> heights(profile.Heights().begin() + first, profile.Heights().begin() + end);
+    const auto count = std::ssize(heights);
+    const auto beyond = count / 11;
+    const auto [lowest, highest] = std::ranges::minmax(heights);
+
+    std::ranges::nth_element(heights, heights.begin() + beyond);
+    const float lower = RiseAbove(lowest, heights[beyond]);
+    if (std::ranges::count_if(heights, [lower](float h) { return h < lower; }) < 2)
+        return 0;
+
+    std::ranges::nth_element(heights, heights.end() - 1 - beyond);
+    const float upper = FallBelow(highest, heights[count - 1 - beyond]);
+    if (std::ranges::count_if(heights, [upper](float h) { return h > upper; }) < 2)
+        return 0;
+    return std::max(0.0F, upper - lower);
 }
 
 void TerrainIrregularityHistogram::Reset()

@@ -9,7 +9,8 @@
 namespace kv {
 
 /// Delta-h of the stretch 10 to 50 km from the transmitter, or of the whole profile when it ends before that stretch.
-/// The two heights are found in steps of 0.1 m. Never negative.
+/// The two heights are found in steps of 0.1 m from the lowest and the highest, taken in single precision. Never
+/// negative.
 double TerrainIrregularity(const TerrainProfile& profile);
 
 /// Delta-h of the 10 km before a sample, from heights in whole metres. Quickest for samples in increasing order.

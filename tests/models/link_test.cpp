@@ -59,11 +59,18 @@ TEST(TerrainAnalysis, TheMeanTerrainTakesWhatTheProfileHasOfTheRange)
 
 TEST(TerrainAnalysis, DeltaHLeavesOutATenthAtEitherEnd)
 {
-    // Of the 400 samples from 10 to 50 km, 37 lie below the lower level, 36.1 m up, and as many above the upper one.
+    // Of the 400 samples from 10 to 50 km, 37 lie below the lower level and as many above the upper one. In exact
+    // tenths the levels would stop 36.1 m in; in single precision 360 steps already take them past the 37th height.
     const TerrainProfile ramp = Ramp(700);
-    EXPECT_NEAR(TerrainIrregularity(ramp), 399 - 2 * 36.1, 1e-6);
+    EXPECT_NEAR(TerrainIrregularity(ramp), 399 - 2 * 36, 0.01);
     EXPECT_EQ(TerrainIrregularity(ProfileOf(std::vector<float>(700, 50))), 0);
     EXPECT_EQ(TerrainIrregularity(Ramp(108)), 0) << "too few samples";
+
+    // Where a tenth no longer shows in single precision the levels still arrive.
+    std::vector<float> towering(700);
+    for (int k = 0; k < 700; ++k)
+        towering[k] = 4e6F + 8 * k;
+    EXPECT_NEAR(TerrainIrregularity(ProfileOf(towering)), 8 * (399 - 2 * 36), 1);
 
     TerrainIrregularityHistogram histogram(ramp);
     EXPECT_EQ(histogram.At(300), 89 - 9);

@@ -64,25 +64,34 @@ double TerrainIrregularity(const State& s)
         first = 0;
     if (end >= s.N())
         end = s.N() - 1;
-    if (end <= first)
-        return 0;
-    const std::vector<double> window(s.H.begin() + first, s.H.begin() + end);
 
-    // The level moves inward from an extreme, upward for +1. Counting its steps keeps their rounding from adding up.
-    bool enough = true;
-    const auto level = [&](double extreme, int direction) {
-        for (int steps = 1;; ++steps) {
-            const double value = extreme + direction * steps / 10.0;
-            const auto passed = std::ranges::count_if(window, [&](double h) { return (value - h) * direction > 0; });
-            if ((end - first) / std::max<long>(passed, 1) <= 10) {
-                enough = enough && passed >= 2;
-                return value;
-            }
-        }
-    };
-    const double lo = level(std::ranges::min(window), 1);
-    const double hi = level(std::ranges::max(window), -1);
-    return enough ? std::max(hi - lo, 0.0) : 0;
+    // In single precision, as the levels are stepped and compared: their rounding decides which step counts a height.
+    float lo = s.H[first];
+    float hi = lo;
+    for (int k = first; k < end; ++k) {
+        lo = std::min(lo, s.H[k]);
+        hi = std::max(hi, s.H[k]);
+    }
+    int c = 0;
+    do {
+        lo = static_cast<float>(lo + 0.1);
+        c = 0;
+        for (int k = first; k < end; ++k)
+            c += s.H[k] < lo ? 1 : 0;
+        c = std::max(c, 1);
+    } while ((end - first) / c > 10);
+    if (c < 2)
+        return 0;
+    do {
+        hi = static_cast<float>(hi - 0.1);
+        c = 0;
+        for (int k = first; k < end; ++k)
+            c += s.H[k] > hi ? 1 : 0;
+        c = std::max(c, 1);
+    } while ((end - first) / c > 10);
+    if (c < 2)
+        return 0;
+    return hi - lo;
 }
 
 std::pair<double, double> DeltaHBand(double dkm)
