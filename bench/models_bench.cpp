@@ -61,6 +61,7 @@ BENCHMARK_CAPTURE(Model, P1546_Lowland, "kvp1546", Lowland);
 BENCHMARK_CAPTURE(Model, P370_Mountains, "kvp370", Mountains);
 BENCHMARK_CAPTURE(Model, P370_Lowland, "kvp370", Lowland);
 BENCHMARK_CAPTURE(Model, P370_AllOptions, "kvp370", Mountains, AllOptions);
+BENCHMARK_CAPTURE(Model, P370_Irregularity, "kvp370", Mountains, OptionIrregularity);
 BENCHMARK_CAPTURE(Model, Sight_Mountains, "kvsight", Mountains);
 BENCHMARK_CAPTURE(Model, Sight_Lowland, "kvsight", Lowland);
 
