@@ -63,6 +63,16 @@ public:
             ApplyStyle(XmlAttributes(attributes), *lastLayer_);
     }
 
+    /// The layers read so far, and those that the reading finds further on, are kept.
+    void OnDamage(std::string_view what) override
+    {
+        if (!damage_)
+            damage_ = what;
+    }
+
+    /// The first damage that the file showed.
+    const std::optional<std::string>& Damage() const { return damage_; }
+
 private:
     void CreateLayer(const XmlAttributes& attributes)
     {
@@ -97,6 +107,7 @@ private:
     LoadedMap& map_;
     const Environment& env_;
     TMapLayer* lastLayer_ = nullptr;
+    std::optional<std::string> damage_;
 };
 
 void SaveLayersOfType(const std::vector<LayerNode>& nodes, LayerType type, std::optional<std::string>& firstFailure)
@@ -126,6 +137,9 @@ bool LoadLayerFile(LoadedMap& map, const Environment& env, const fs::path& path)
     map.LayerFileDir = std::move(folder);
     TNotify notify(map, env);
     XmlStream(notify).parse(*text);
+    if (notify.Damage())
+        map.Damage = "The map-layer file " + path.string() + " is damaged " + *notify.Damage() +
+                     ". Some of its layers may be missing.";
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace kv {
 
@@ -22,10 +23,14 @@ struct LoadedMap {
 
     /// None without an ElevationLayer, or when the settings name no usable plug-in for its coordinate system.
     std::optional<CoordinatePlugin> CoordPluginModule;
+
+    /// What the user must be told about a map-layer file that was not read whole; empty when it was.
+    std::string Damage;
 };
 
-/// Replaces the map by that of a map-layer file. False, and no map, when the file does not open. Throws Error when the
-/// elevation file does not open or describes no grid; the layers before it then stay.
+/// Replaces the map by that of a map-layer file. False, and no map, when the file does not open. A damaged file gives
+/// the layers that can be read, and its Damage says so. Throws Error when the elevation file does not open or describes
+/// no grid; the layers before it then stay.
 bool LoadLayerFile(LoadedMap& map, const Environment& env, const fs::path& path);
 
 /// Leaves no map.

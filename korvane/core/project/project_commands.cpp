@@ -8,6 +8,12 @@
 namespace kv {
 namespace {
 
+void WarnOfDamage(const LoadedMap& map, UserInterface& ui)
+{
+    if (!map.Damage.empty())
+        ui.ShowMessage(MessageKind::Warning, map.Damage);
+}
+
 void WarnWithoutCoordinates(const LoadedMap& map, UserInterface& ui)
 {
     if (map.ElevationLayer && !map.CoordPluginModule)
@@ -68,6 +74,7 @@ void OpenProject(const Context& context, const fs::path& path, UserInterface& ui
             work.ActiveProject = std::make_unique<TProject>(context.Env, work);
             work.ActiveProject->ImportOldProject(path, context.Map);
             ClampPrintArea(work.PrintArea, context.Map.LoadedMapHeader);
+            WarnOfDamage(context.Map, ui);
             WarnWithoutCoordinates(context.Map, ui);
         } else {
             work.ActiveProject = std::make_unique<TProject>(context.Env, work, path);
@@ -105,6 +112,7 @@ bool LoadProjectMap(const Context& context, UserInterface& ui)
         return false;
     }
     ClampPrintArea(context.Work.PrintArea, context.Map.LoadedMapHeader);
+    WarnOfDamage(context.Map, ui);
     WarnWithoutCoordinates(context.Map, ui);
     return true;
 }

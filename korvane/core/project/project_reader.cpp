@@ -219,6 +219,12 @@ public:
         ReadSetting(element, settings_);
     }
 
+    /// A project that is read in part would be saved in part.
+    void OnDamage(std::string_view what) override
+    {
+        throw Error("The project file is damaged " + std::string(what) + '.');
+    }
+
     /// Does what needs the whole file. Throws Error when that held no complete project.
     void Finish()
     {

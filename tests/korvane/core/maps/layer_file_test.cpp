@@ -43,6 +43,54 @@ TEST_F(LayerFile, BuildsTheTreeOfAMapFromWindows)
               std::tuple(-1, 2, 4, 6, 3));
 }
 
+TEST_F(LayerFile, PassesOverWhatOtherProgramsAdd)
+{
+    ASSERT_TRUE(LoadText("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n"
+                         "<!DOCTYPE Map>\r\n"
+                         "<!-- Made by hand -->\r\n"
+                         "<Map Name=\"Dolina\">\r\n"
+                         "  <!-- <Layer Name=\"Old\" Type=\"4\" FilePath=\"\"/> -->\r\n"
+                         "  <Layer Name=\"Heights\" Type=\"0\" FilePath=\"grid.elv\">\r\n"
+                         "    <?editor fold?><Style Color=\"255\"/>\r\n"
+                         "  </Layer>\r\n"
+                         "  <Layer\r\n    Name=\"Empty\"\r\n    Type=\"4\"\r\n    FilePath=\"\"/>\r\n"
+                         "</Map>\r\n"));
+    ASSERT_EQ(Map.LayerTree.Layers().size(), 2U);
+    EXPECT_EQ(Map.LayerTree.Roots[0].Text, "Dolina");
+    EXPECT_EQ(Layer(0).Color, 255U);
+    EXPECT_EQ(Map.LayerTree.Layers()[1].Text, "Empty");
+    EXPECT_EQ(Map.Damage, "");
+}
+
+TEST_F(LayerFile, KeepsTheWholeLayersOfAFileThatBreaksOffAndNamesIt)
+{
+    const std::string whole = "<Map Name=\"Dolina\">\n"
+                              "  <Layer Name=\"Heights\" Type=\"0\" FilePath=\"grid.elv\"/>\n"
+                              "  <Layer Name=\"Roads\" Type=\"4\" FilePath=\"\">\n"
+                              "    <Style Color=\"255\"/>\n"
+                              "  </Layer>\n"
+                              "  <Layer Name=\"Rivers\" Type=\"4\" FilePath=\"\"/>\n"
+                              "</Map>\n";
+    const std::string path = (Dir / "Maps/test.map").string();
+    const std::pair<std::size_t, std::string_view> cuts[] = {
+        {whole.find("  </Layer>"), "in line 1: the element <Map> has no closing tag"},
+        {whole.find("  <Layer Name=\"Rivers\""), "in line 1: the element <Map> has no closing tag"},
+        {whole.find("FilePath=\"\"/>\n</Map>"), "in line 6: a tag does not end"},
+        {whole.find("</Map>"), "in line 1: the element <Map> has no closing tag"},
+    };
+    for (const auto& [size, reason] : cuts) {
+        ASSERT_TRUE(LoadText(whole.substr(0, size)));
+        ASSERT_GE(Map.LayerTree.Layers().size(), 2U);
+        EXPECT_EQ(Map.LayerTree.Layers()[1].Text, "Roads");
+        EXPECT_EQ(Layer(1).Color, 255U);
+        EXPECT_EQ(Map.Damage, "The map-layer file " + path + " is damaged " + std::string(reason) +
+                                  ". Some of its layers may be missing.");
+    }
+    ASSERT_TRUE(LoadText(whole));
+    EXPECT_EQ(Map.LayerTree.Layers().size(), 3U);
+    EXPECT_EQ(Map.Damage, "");
+}
+
 TEST_F(LayerFile, BindsTheLastElevationLayer)
 {
     MapHeader other = TestMapHeader(3, 2);

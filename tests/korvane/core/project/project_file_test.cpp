@@ -1,3 +1,4 @@
+#include "korvane/core/xml/xml_stream.h"
 #include "platform/text.h"
 #include "tests/korvane/core/project/small_project.h"
 
@@ -55,6 +56,15 @@ constexpr std::string_view FullProject = "<Project Name=\"\xA3\xF3"
   </Print>
 </Project>
 )";
+
+/// The whole project with one piece of it replaced.
+std::string Edited(std::string_view piece, std::string_view replacement)
+{
+    std::string text(FullProject);
+    const std::size_t at = text.find(piece);
+    EXPECT_NE(at, std::string::npos) << piece;
+    return text.replace(at, piece.size(), replacement);
+}
 
 std::string WithCrLf(std::string_view text)
 {
@@ -158,7 +168,6 @@ TEST_F(ProjectFile, DoesNotOpenUnlessItIsWholeAndThenChangesNoSetting)
     for (const std::string& text : std::vector<std::string>{
              "",
              whole.substr(0, whole.size() - 3),
-             "<?xml version=\"1.0\"?>\n" + whole,
              "<project><Zoom>4</Zoom></project>",
              R"(<Project><Zoom>4</Zoom><FModel Options="1"/></Project>)",
              R"(<Project><Zoom>4</Zoom><Base Name="A"><Location X="021E00.00"/></Base></Project>)",
@@ -169,6 +178,49 @@ TEST_F(ProjectFile, DoesNotOpenUnlessItIsWholeAndThenChangesNoSetting)
     }
     EXPECT_THAT([&] { TProject(Env, Work, Dir / "none.kvp"); },
                 testing::ThrowsMessage<Error>(testing::StrEq("Project file not found")));
+}
+
+TEST_F(ProjectFile, PassesOverWhatOtherProgramsAddAndSavesItsOwnFormat)
+{
+    const std::string nested =
+        "  <!-- the second station,\n       <Base Name=\"Gone\"></Base> -->\n  <Base Name=\"West\">";
+    for (const std::string& text : {
+             "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n<!DOCTYPE Project>\r\n" +
+                 std::string(FullProject),
+             Edited("  <Base Name=\"West\">", nested),
+             Edited("    <Thr>", "    <?editor keep this?>\n    <Thr>"),
+             Edited("<Zoom>-2</Zoom>", "<Zoom><!-- out -->-2</Zoom>"),
+         }) {
+        const TProject project = Load(text);
+        EXPECT_EQ(project.Bases.size(), 2U) << text;
+        EXPECT_EQ(project.Receivers.size(), 2U) << text;
+        project.Save();
+        EXPECT_EQ(Saved(), WithCrLf(FullProject)) << text;
+    }
+}
+
+TEST_F(ProjectFile, RefusesADamagedFileWithTheReasonAndLeavesItAsItIs)
+{
+    std::string deep;
+    for (int level = 0; level <= MaxXmlDepth; ++level)
+        deep += "<n" + std::to_string(level) + '>';
+    for (int level = MaxXmlDepth; level >= 0; --level)
+        deep += "</n" + std::to_string(level) + '>';
+    const std::pair<std::string, std::string_view> cases[] = {
+        {Edited("  </Base>\n  <Base", "  <Base"), "in line 8: the element <Base> has no closing tag"},
+        {Edited("</Receiver>\n  <Visual>", "</Reciever>\n  <Visual>"),
+         "in line 21: the closing tag </Reciever> closes no element"},
+        {Edited("<Thr>-3,5,", "<Thr>-3 < 5,"), "in line 27: the element <Thr> has no closing tag"},
+        {Edited("  </Print>", "  <!-- cut\n  </Print>"), "in line 38: a comment does not end"},
+        {Edited("<Zoom>-2</Zoom>", deep), "in line 29: elements are nested more than 32 levels deep"},
+    };
+    for (const auto& [text, reason] : cases) {
+        EXPECT_THAT([&] { Load(text); }, testing::ThrowsMessage<Error>(testing::StrEq("The project file is damaged " +
+                                                                                      std::string(reason) + '.')))
+            << text;
+        EXPECT_EQ(ReadFile(Dir / "Projects/plan.kvp"), text);
+        EXPECT_EQ(Backup(), "none");
+    }
 }
 
 TEST_F(ProjectFile, NamesNoFileOutsideItsFolderForKorvaneToDeleteOrOverwrite)

@@ -206,6 +206,17 @@ TEST_F(ProjectModel, WarnsOfAMapThatIsNotThere)
     EXPECT_THAT(Ui.Messages, ElementsAre("Map not found"));
 }
 
+TEST_F(ProjectModel, WarnsOfADamagedMapAndKeepsWhatItCouldRead)
+{
+    Project().Map =
+        Dir.Write("Maps/cut.map", R"(<Map Name="Cut"><Layer Name="Heights" Type="0" FilePath="Flat.elv"/>)");
+    EXPECT_TRUE(LoadProjectMap(State(), Ui));
+    EXPECT_EQ(Map.LayerTree.Layers().size(), 1U);
+    EXPECT_THAT(Ui.Messages, ElementsAre("The map-layer file " + Project().Map.string() +
+                                         " is damaged in line 1: the element <Map> has no closing tag. Some of its "
+                                         "layers may be missing."));
+}
+
 TEST(MastArray, KeepsTheValuesOfTheAntennasThatStay)
 {
     TBaseStation station;
