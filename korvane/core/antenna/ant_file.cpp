@@ -75,7 +75,7 @@ void LoadAnt(const fs::path& path, TAntenna& antenna)
 {
     const std::optional<std::string> content = ReadFile(path);
     if (!content)
-        throw Error("Cannot open antenna file");
+        throw Error("Cannot open antenna file\n" + ReadablePath(path));
 
     std::string_view bytes = *content;
     const bool tagged = EqualsNoCase(FieldText(bytes.substr(0, sizeof antenna.Header.Magic)), AntennaMagic);

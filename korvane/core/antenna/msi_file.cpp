@@ -100,7 +100,7 @@ void LoadMsi(const fs::path& path, TAntenna& antenna)
 {
     const std::optional<std::string> content = ReadFile(path);
     if (!content)
-        throw Error("Cannot open " + path.string());
+        throw Error("Cannot open " + ReadablePath(path));
 
     MsiReader reader(antenna);
     for (const std::string_view line : SplitLines(WithoutByteOrderMark(*content)))

@@ -42,7 +42,7 @@ void LoadNecOutput(const fs::path& path, TAntenna& antenna)
 {
     const std::optional<NecOutput> output = NecOutput::NecLoadFile(path);
     if (!output)
-        throw Error("Error loading " + path.string());
+        throw Error("Error loading " + ReadablePath(path));
 
     AntennaFileHeader& header = antenna.Header;
     header.FreqMin = header.FreqMax = output->NecFrequency();

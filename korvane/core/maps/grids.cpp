@@ -47,9 +47,9 @@ private:
     Cell missing_;
 };
 
-[[noreturn]] void ThrowElevationNotFound()
+[[noreturn]] void ThrowElevationNotFound(const fs::path& path)
 {
-    throw Error("Elevation layer not found");
+    throw Error("Elevation layer not found\n" + ReadablePath(path));
 }
 
 std::optional<GridFile<Height>> OpenHeights(const LoadedMap& map)
@@ -115,12 +115,12 @@ MapHeader ReadElevationHeader(const fs::path& path)
 {
     const std::optional<InputFile> file = InputFile::Open(path);
     if (!file)
-        ThrowElevationNotFound();
+        ThrowElevationNotFound(path);
     // Rasters get the size that the header claims, so the file has to bear that out.
     const std::optional<MapHeader> header = ReadMapHeader(*file);
     const std::uint64_t heldCells = header ? (file->Size() - sizeof(MapHeader)) / sizeof(Height) : 0;
     if (!header || static_cast<std::uint64_t>(header->cols) * header->rows > 2 * heldCells)
-        throw Error("The elevation file " + path.string() + " is damaged: its header does not describe its grid.");
+        throw Error("The elevation file " + ReadablePath(path) + " is damaged: its header does not describe its grid.");
     return *header;
 }
 
@@ -145,7 +145,7 @@ std::optional<Raster> LoadElevationPreview(const LoadedMap& map)
         return std::nullopt;
     const std::optional<GridFile<Height>> grid = OpenHeights(map);
     if (!grid)
-        ThrowElevationNotFound();
+        ThrowElevationNotFound(GetElevationFileName(map));
 
     const std::vector<std::int8_t> classes = ClassesOfHeights(map.LoadedMapHeader);
     const auto classOf = [table = classes.data()](Height height) { return table[static_cast<std::uint16_t>(height)]; };

@@ -36,11 +36,11 @@ std::string ReadAppendable(const fs::path& path)
         return {};
     std::optional<std::string> content = ReadFile(path);
     if (!content)
-        throw Error("Cannot read " + path.string());
+        throw Error("Cannot read " + ReadablePath(path));
     std::string_view rest = *content;
     TakePolylines(rest);
     if (!rest.empty())
-        throw Error("Cannot add to " + path.string() + ": it is not a whole file of map objects.");
+        throw Error("Cannot add to " + ReadablePath(path) + ": it is not a whole file of map objects.");
     return std::move(*content);
 }
 

@@ -4,6 +4,8 @@
 #include "korvane/core/maps/grids.h"
 #include "korvane/core/maps/transforms.h"
 #include "korvane/core/project/workspace.h"
+#include "platform/code_page.h"
+#include "platform/error.h"
 #include "platform/numeric.h"
 
 #include <algorithm>
@@ -16,6 +18,11 @@ namespace {
 constexpr float LeastPowerWatts = 1e-10F;
 
 } // namespace
+
+std::string StationLine(std::string_view name)
+{
+    return "\nStation: " + Cp1250ToUtf8(name);
+}
 
 const ResultEntry* TBaseStation::FindResult(const TReceiver& receiver) const
 {
@@ -30,7 +37,11 @@ fs::path TBaseStation::AntennaPath(const Environment& env) const
 
 TAntenna TBaseStation::LoadAntenna(const Environment& env) const
 {
-    return TAntenna(AntennaPath(env));
+    try {
+        return TAntenna(AntennaPath(env));
+    } catch (const Error& error) {
+        throw Error(error.what() + StationLine(Name));
+    }
 }
 
 TAntenna TBaseStation::LoadMastArray(const Environment& env, float frequencyMhz) const

@@ -12,6 +12,9 @@ namespace kv {
 
 constexpr int MaxMastAntennas = 10;
 
+/// The last line of a message about a station's antenna: "Station: " and the station's name.
+std::string StationLine(std::string_view name);
+
 /// The result file of a station for one receiver class.
 struct ResultEntry {
     fs::path File;
@@ -46,7 +49,7 @@ struct TBaseStation {
     /// Empty while no antenna is chosen.
     fs::path AntennaPath(const Environment& env) const;
 
-    // These four read the antenna file and throw Error when that fails.
+    // These four read the antenna file and throw Error when that fails, which names the station.
     TAntenna LoadAntenna(const Environment& env) const;
     TAntenna LoadMastArray(const Environment& env, float frequencyMhz) const;
     float Erp(const Environment& env, float frequencyMhz) const;     ///< dBW, with the mast array.

@@ -70,7 +70,7 @@ void TProject::ImportOldProject(const fs::path& path, LoadedMap& map)
 {
     const std::optional<std::string> content = ReadFile(path);
     if (!content)
-        throw Error("Cannot read " + path.string());
+        throw Error("Cannot read " + ReadablePath(path));
     const IniText ini(*content);
     const Section global{ini, "Global"};
 
@@ -83,7 +83,7 @@ void TProject::ImportOldProject(const fs::path& path, LoadedMap& map)
 
     const int stationCount = StationCount(global);
     if (!LoadLayerFile(map, env_, Map) && stationCount > 0)
-        throw Error("The positions of the base stations cannot be converted without the map " + Map.string());
+        throw Error("The positions of the base stations cannot be converted without the map " + ReadablePath(Map));
     for (int number = 1; number <= stationCount; ++number)
         Bases.push_back(std::make_unique<TBaseStation>(ReadStation({ini, "Base" + std::to_string(number)}, map)));
 

@@ -3,6 +3,7 @@
 #include "korvane/core/common/storable_text.h"
 #include "korvane/core/maps/layer_objects.h"
 #include "korvane/core/maps/transforms.h"
+#include "platform/error.h"
 #include "platform/text.h"
 
 namespace kv {
@@ -107,8 +108,16 @@ void CreateProject(const Context& context, const NewProjectChoice& choice, UserI
 bool LoadProjectMap(const Context& context, UserInterface& ui)
 {
     CloseMap(context);
-    if (!LoadLayerFile(context.Map, context.Env, context.Work.ActiveProject->Map)) {
-        ui.ShowMessage(MessageKind::Warning, "Map not found");
+    const fs::path& layerFile = context.Work.ActiveProject->Map;
+    try {
+        if (!LoadLayerFile(context.Map, context.Env, layerFile)) {
+            ui.ShowMessage(MessageKind::Warning, "Map not found\n" + ReadablePath(layerFile));
+            return false;
+        }
+    } catch (const Error& error) {
+        // A grid that is missing or damaged keeps no one from the project, in which another map can be chosen.
+        CloseMap(context);
+        ui.ShowMessage(MessageKind::Warning, error.what());
         return false;
     }
     ClampPrintArea(context.Work.PrintArea, context.Map.LoadedMapHeader);

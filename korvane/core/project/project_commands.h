@@ -31,8 +31,9 @@ void CloseProject(const Context& context);
 void OpenProject(const Context& context, const fs::path& path, UserInterface& ui); ///< Imports a .kvn file.
 void CreateProject(const Context& context, const NewProjectChoice& choice, UserInterface& ui);
 
-/// Loads the map that the open project names and shows nothing. Tells the user when the map is not found, and returns
-/// false, or when it has no coordinate plug-in.
+/// Loads the map that the open project names and shows nothing. Tells the user when the map is not found, or a grid of
+/// it cannot be read, naming the file, and returns false with no map loaded; the project stays, so that another map can
+/// be chosen. Tells the user too when the map has no coordinate plug-in.
 bool LoadProjectMap(const Context& context, UserInterface& ui);
 
 /// Adds a named point to a layer of the map or, without one, to the project's own objects, and writes the layer's file.

@@ -119,7 +119,7 @@ void KeepBackup(const fs::path& path)
     if (const std::optional<std::string> previous = ReadFile(path))
         WriteFile(path.native() + ".bak", *previous);
     else if (FileExists(path))
-        throw Error("Cannot read " + path.string() + " to keep its backup.");
+        throw Error("Cannot read " + ReadablePath(path) + " to keep its backup.");
 }
 
 } // namespace

@@ -40,8 +40,10 @@ Property AntennaProperty(TBaseStation& station, const Environment& env)
 
     const auto commit = [&station, &env](const QString& description) {
         fs::path file = FindAntennaFileByDescription(env.AntennaDir, FromQString(description));
-        if (file.empty())
-            throw Error("Cannot open antenna file");
+        if (file.empty()) {
+            throw Error("Cannot open antenna file\nNo antenna file in " + ReadablePath(env.AntennaDir) + " holds " +
+                        description.toStdString() + StationLine(station.Name));
+        }
         RequireStorable(file.string(), TextPlace::ProjectText);
         return Assign(station.Antenna, std::move(file));
     };

@@ -40,7 +40,7 @@ TEST(AntennaFile, NamesWhatKeepsItFromLoading)
     const std::pair<fs::path, std::string> cases[] = {
         {"", "Antenna name is empty"},
         {dir.Write("a.txt", "NAME A\n"), "Unknown antenna file type"},
-        {dir / "none.ant", "Cannot open antenna file"},
+        {dir / "none.ant", "Cannot open antenna file\n" + (dir / "none.ant").string()},
         {dir / "none.MSI", "Cannot open " + (dir / "none.MSI").string()},
         {dir / "none.out", "Error loading " + (dir / "none.out").string()},
         {noPattern, "Error loading " + noPattern.string()},

@@ -118,7 +118,8 @@ TEST_F(LayerFile, KeepsTheLayersBeforeAMissingElevationFile)
     const auto load = [&] {
         LoadText(R"(<Map><Layer Name="A" Type="4" FilePath=""/><Layer Name="B" Type="0" FilePath="b.elv"/></Map>)");
     };
-    EXPECT_THAT(load, testing::ThrowsMessage<Error>(testing::StrEq("Elevation layer not found")));
+    EXPECT_THAT(load, testing::ThrowsMessage<Error>(
+                          testing::StrEq("Elevation layer not found\n" + (Env.MapDir / "b.elv").string())));
     EXPECT_EQ(Map.LayerTree.Layers().size(), 1U);
     EXPECT_EQ(Map.ElevationLayer, nullptr);
 }

@@ -133,7 +133,8 @@ TEST_F(ProjectModel, StationRadiatesItsPowerThroughItsAntenna)
     EXPECT_EQ(station.AntennaPath(Env), Env.AntennaDir / "Beam.ant");
 
     station.Antenna.clear();
-    EXPECT_THAT([&] { station.Erp(Env, 450); }, testing::ThrowsMessage<Error>(testing::StrEq("Antenna name is empty")));
+    EXPECT_THAT([&] { station.Erp(Env, 450); },
+                testing::ThrowsMessage<Error>(testing::StrEq("Antenna name is empty\nStation: Tower")));
 }
 
 TEST_F(ProjectModel, ChangesReachOnlyTheDisplaysThatShowThem)
@@ -203,7 +204,21 @@ TEST_F(ProjectModel, WarnsOfAMapThatIsNotThere)
 {
     Project().Map = Dir / "Maps/missing.map";
     EXPECT_FALSE(LoadProjectMap(State(), Ui));
-    EXPECT_THAT(Ui.Messages, ElementsAre("Map not found"));
+    EXPECT_THAT(Ui.Messages, ElementsAre("Map not found\n" + Project().Map.string()));
+}
+
+TEST_F(ProjectModel, OpensAProjectWhoseElevationFileIsMissingWithoutItsMap)
+{
+    Station("A");
+    Project().Save();
+    RemoveFile(Env.MapDir / "Flat.elv");
+    const fs::path file = Project().FileName;
+    OpenProject(State(), file, Ui);
+    EXPECT_THAT(Ui.Messages, ElementsAre("Elevation layer not found\n" + (Env.MapDir / "Flat.elv").string()));
+    ASSERT_TRUE(Work.ActiveProject);
+    EXPECT_EQ(Project().Bases.size(), 1U);
+    EXPECT_TRUE(Map.LayerTree.Roots.empty());
+    EXPECT_EQ(Map.ElevationLayer, nullptr);
 }
 
 TEST_F(ProjectModel, WarnsOfADamagedMapAndKeepsWhatItCouldRead)

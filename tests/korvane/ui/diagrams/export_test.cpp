@@ -33,7 +33,7 @@ TEST(Export, WritesTwoTablesInCodePage1250AndStopsAtAStationWithoutAntenna)
                             "\n");
 
     plan.Station("Bare").Antenna.clear();
-    EXPECT_THAT(exportData, testing::ThrowsMessage<Error>(testing::StrEq("Antenna name is empty")));
+    EXPECT_THAT(exportData, testing::ThrowsMessage<Error>(testing::StrEq("Antenna name is empty\nStation: Bare")));
 }
 
 } // namespace

@@ -198,7 +198,7 @@ TEST_F(MainWindow, KeepsTheDisplayWhenItsDialogIsCancelledOrAnAntennaIsMissing)
 
     RemoveFile(Dir / "Antennas/Yagi.ant");
     Watchdog.ExpectAndClick("SelectResDlg", "bOK");
-    Watchdog.ExpectMessage("Cannot open antenna file");
+    Watchdog.ExpectMessage("Cannot open antenna file\n" + PathToQString(Dir / "Antennas/Yagi.ant") + "\nStation: ");
     Press(Window, "Ctrl+F");
     EXPECT_EQ(Work.ViewMode, TViewMode::Elevation);
     EXPECT_TRUE(Action("actElevation").isChecked());
@@ -338,15 +338,21 @@ TEST_F(MainWindow, HasNoProjectAfterAFailedOpen)
     EXPECT_EQ(Text("lDescr"), "");
 }
 
-TEST_F(MainWindow, OpensAProjectWhoseMapIsMissing)
+TEST_F(MainWindow, OpensAProjectWhoseMapOrElevationIsMissingAndSaysWhichFile)
 {
-    RemoveFile(Dir / "Maps/Demo.map");
-    Watchdog.ExpectFile(Dir / "Projects/Demo.kvp");
-    Watchdog.ExpectMessage("Map not found");
-    Press(Window, "Ctrl+O");
-    Press(Window, "Ctrl+E");
-    EXPECT_EQ(Selection(), "Project: Demo (invented)");
-    EXPECT_FALSE(Window.grab().isNull());
+    for (const auto& [file, message] :
+         {std::pair("Maps/Demo.map", "Map not found\n"), {"Maps/Demo.elv", "Elevation layer not found\n"}}) {
+        SCOPED_TRACE(file);
+        const fs::path kept = Dir.Write("kept", ReadFile(Dir / file).value());
+        RemoveFile(Dir / file);
+        Watchdog.ExpectFile(Dir / "Projects/Demo.kvp");
+        Watchdog.ExpectMessage(message + PathToQString(Dir / file));
+        Press(Window, "Ctrl+O");
+        Press(Window, "Ctrl+E");
+        EXPECT_EQ(Selection(), "Project: Demo (invented)");
+        EXPECT_FALSE(Window.grab().isNull());
+        fs::rename(kept, Dir / file);
+    }
 }
 
 TEST_F(MainWindow, SavesADraggedPrintAreaAndTheZoom)
