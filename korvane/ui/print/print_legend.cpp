@@ -31,7 +31,7 @@ constexpr double LogoFootMm = 2;
 constexpr double KeyGapPt = 1;
 
 /// Between neighbouring class labels.
-constexpr double LabelGapPt = 1;
+constexpr double LabelGapPt = 2;
 /// The least width of what stands beside the station's data; a narrower legend puts them below.
 constexpr double BesideStationMm = 60;
 
