@@ -4,6 +4,7 @@
 #include "korvane/ui/map_view/map_view.h"
 #include "tests/calculator/task_runs.h"
 #include "tests/korvane/ui/project_window/project_window_fixture.h"
+#include "tests/support/polish_data_set.h"
 #include "widgets/check_list.h"
 #include "widgets/qt_text.h"
 
@@ -353,6 +354,28 @@ TEST_F(MainWindow, OpensAProjectWhoseMapOrElevationIsMissingAndSaysWhichFile)
         EXPECT_FALSE(Window.grab().isNull());
         fs::rename(kept, Dir / file);
     }
+}
+
+TEST_F(MainWindow, OpensCalculatesAndShowsAWindowsDataSetAndItsPathsReadably)
+{
+    const PolishDataSet set(*this);
+    set.WriteWindowsTexts();
+    Open(set.ProjectFile());
+    ASSERT_TRUE(Work.ActiveProject);
+    EXPECT_NO_THROW(Node("Map: Góry Świętokrzyskie"));
+    EXPECT_NO_THROW(Node(ToQString(set.AntennaDescription())));
+    ClickNode("Project: Sieć łączności");
+    EXPECT_EQ(Value("Map name"), "Góry Świętokrzyskie");
+    ClickNode("Map: Góry Świętokrzyskie");
+    EXPECT_EQ(Value("User objects"),
+              QString::fromStdString((set.ProjectFile().parent_path() / PolishDataSet::UserObjectsFile).string()));
+
+    RunCalculations();
+    ShowResults("Ctrl+C");
+    EXPECT_EQ(Text("lDescr"), "P [dBm]");
+    // The station stands in the middle of the map, of 120 by 100 cells, and reaches all of it.
+    for (const QPoint pixel : {QPoint(30, 75), QPoint(90, 25)})
+        EXPECT_THAT(CoveragePalette, testing::Contains(ColourAt(pixel))) << pixel.x() << ',' << pixel.y();
 }
 
 TEST_F(MainWindow, SavesADraggedPrintAreaAndTheZoom)
