@@ -138,7 +138,7 @@ bool LoadLayerFile(LoadedMap& map, const Environment& env, const fs::path& path)
     TNotify notify(map, env);
     XmlStream(notify).parse(*text);
     if (notify.Damage())
-        map.Damage = "The map-layer file " + path.string() + " is damaged " + *notify.Damage() +
+        map.Damage = "The map-layer file " + ReadablePath(path) + " is damaged " + *notify.Damage() +
                      ". Some of its layers may be missing.";
     return true;
 }

@@ -71,7 +71,7 @@ TEST_F(LayerFile, KeepsTheWholeLayersOfAFileThatBreaksOffAndNamesIt)
                               "  </Layer>\n"
                               "  <Layer Name=\"Rivers\" Type=\"4\" FilePath=\"\"/>\n"
                               "</Map>\n";
-    const std::string path = (Dir / "Maps/test.map").string();
+    const std::string path = ReadablePath(Dir / "Maps/test.map");
     const std::pair<std::size_t, std::string_view> cuts[] = {
         {whole.find("  </Layer>"), "in line 1: the element <Map> has no closing tag"},
         {whole.find("  <Layer Name=\"Rivers\""), "in line 1: the element <Map> has no closing tag"},

@@ -227,7 +227,7 @@ TEST_F(ProjectModel, WarnsOfADamagedMapAndKeepsWhatItCouldRead)
         Dir.Write("Maps/cut.map", R"(<Map Name="Cut"><Layer Name="Heights" Type="0" FilePath="Flat.elv"/>)");
     EXPECT_TRUE(LoadProjectMap(State(), Ui));
     EXPECT_EQ(Map.LayerTree.Layers().size(), 1U);
-    EXPECT_THAT(Ui.Messages, ElementsAre("The map-layer file " + Project().Map.string() +
+    EXPECT_THAT(Ui.Messages, ElementsAre("The map-layer file " + ReadablePath(Project().Map) +
                                          " is damaged in line 1: the element <Map> has no closing tag. Some of its "
                                          "layers may be missing."));
 }
