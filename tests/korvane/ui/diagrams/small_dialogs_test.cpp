@@ -28,6 +28,10 @@ TEST(ErpCalculator, FollowsEveryKey)
 
     Find<QLineEdit>(calculator, "edPower").setText("0");
     EXPECT_EQ(erp.text(), "3.8");
+    // Only pasted text gets a minus past the filter; its decimal comma is read as typed.
+    Find<QLineEdit>(calculator, "edPower").setText("10");
+    Find<QLineEdit>(calculator, "edGain").setText("-2,5");
+    EXPECT_EQ(erp.text(), "7.5");
     Click(calculator, "btnClose");
     EXPECT_FALSE(calculator.isVisible());
 }
