@@ -33,6 +33,7 @@ std::optional<Curves> Curves::LoadCurveResources(double frequencyMhz, float time
     }
     if (curves.distancesKm_.size() < 2)
         return std::nullopt;
+    curves.lowestAtHorizon_ = curves.LowestCurveAt(LowestCurveHorizonKm);
     return curves;
 }
 
@@ -50,9 +51,8 @@ Curves::Height Curves::AtHeight(double metres) const
     if (metres >= CurveHeights.front())
         return {.AmongCurves = FindBracket(CurveHeights, metres)};
     const double horizonKm = 4.1 * std::sqrt(metres);
-    return {.IsLow = true,
-            .LogHorizonKm = Log10(horizonKm),
-            .HorizonShiftDb = LowestCurveAt(LowestCurveHorizonKm) - LowestCurveAt(horizonKm)};
+    return {
+        .IsLow = true, .LogHorizonKm = Log10(horizonKm), .HorizonShiftDb = lowestAtHorizon_ - LowestCurveAt(horizonKm)};
 }
 
 double Curves::InterpolateCurves(const Height& height, const Distance& distance)

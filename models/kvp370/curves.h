@@ -38,6 +38,7 @@ private:
 
     std::vector<double> distancesKm_;
     std::array<std::vector<double>, CurveHeights.size()> fields_;
+    double lowestAtHorizon_ = 0; ///< The lowest curve at its antenna's radio horizon.
 };
 
 } // namespace kv::p370

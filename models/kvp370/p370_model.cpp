@@ -53,7 +53,7 @@ public:
     double CalcPt(int i) override;
 
 private:
-    double CurveField(int i, float effectiveHeight);
+    double CurveField(const DistanceTerms& distance, int i, float effectiveHeight);
 
     const Link& link_;
     const TerrainProfile& profile_;
@@ -110,7 +110,7 @@ double P370Model::CalcPt(int i)
 
     const DistanceTerms& distance = distances_[i];
     const char code = profile_.Code(i);
-    double field = CurveField(i, options_.EffectiveHeight(i)) + heightGain_[Classify(code)];
+    double field = CurveField(distance, i, options_.EffectiveHeight(i)) + heightGain_[Classify(code)];
     field -= options_.ReceiverSideLoss(i);
     if (options_.Has(OptionIrregularity))
         field -= DeltaHCorrection(distance, deltaH_);
@@ -119,15 +119,15 @@ double P370Model::CalcPt(int i)
     return std::max<double>(std::min(field, distance.FreeSpaceField), LowestValue);
 }
 
-double P370Model::CurveField(int i, float effectiveHeight)
+double P370Model::CurveField(const DistanceTerms& distance, int i, float effectiveHeight)
 {
     if (effectiveHeight != lastHeight_) {
         lastHeight_ = effectiveHeight;
         height_ = curves_.AtHeight(effectiveHeight);
         if (floor_)
-            floorHeight_ = floor_->AtHeight(effectiveHeight);
+            floorHeight_ = height_.IsLow ? floor_->AtHeight(effectiveHeight) : height_; // The same heights have curves.
     }
-    double field = Curves::InterpolateCurves(height_, distances_[i].OnCurves);
+    double field = Curves::InterpolateCurves(height_, distance.OnCurves);
     // Above the highest curve the two time percentages extrapolate apart, and the 10 % field could come out weaker.
     if (floor_)
         field = std::max(field, Curves::InterpolateCurves(floorHeight_, floorDistances_[i]));
