@@ -128,7 +128,8 @@ double P370Model::CurveField(const DistanceTerms& distance, int i, float effecti
             floorHeight_ = height_.IsLow ? floor_->AtHeight(effectiveHeight) : height_; // The same heights have curves.
     }
     double field = Curves::InterpolateCurves(height_, distance.OnCurves);
-    // Above the highest curve the two time percentages extrapolate apart, and the 10 % field could come out weaker.
+    // Above the highest curve the two time percentages extrapolate apart, and below the lowest each shifts its curve by
+    // its own horizon: there the 10 % field could come out weaker.
     if (floor_)
         field = std::max(field, Curves::InterpolateCurves(floorHeight_, floorDistances_[i]));
     return field - CurvePowerExcessDb;
