@@ -1,55 +1,73 @@
 #include "korvane/core/antenna/antenna_files.h"
 #include "korvane/core/antenna/nec_output.h"
+#include "korvane/core/antenna/pattern_samples.h"
 #include "korvane/core/antenna/pattern_units.h"
 #include "platform/error.h"
+#include "platform/files.h"
 
 namespace kv {
 
 namespace {
 
-/// A wider gap between two samples is not a coarse step but a sector that the run left out.
-constexpr int WidestStepDegrees = 90;
-
 /// Theta counts from the zenith, the vertical pattern from the horizon.
 constexpr int ThetaOfIndexZero = 90;
 
-AntennaPattern InterpolateCut(const NecCut& cut, float maxGain, int angleOfIndexZero)
+/// NEC's gain of a direction without field, which it prints as -999.99.
+constexpr float NecNullGain = -999;
+
+PatternSamples SamplesOf(const NecCut& cut, float maxGain, int angleOfIndexZero)
 {
-    AntennaPattern pattern{};
-    for (std::size_t i = 0; i < cut.size(); ++i) {
-        const NecCutPoint& from = cut[i];
-        const NecCutPoint& to = cut[(i + 1) % cut.size()];
+    PatternSamples samples;
+    for (const NecCutPoint& point : cut)
+        samples[WrapDegree(point.Angle - angleOfIndexZero)] =
+            point.Gain <= NecNullGain ? 0 : RelativeField(maxGain - point.Gain);
+    return samples;
+}
 
-        // Fields are interpolated rather than decibels, or a null of -999 dB would swallow its whole step.
-        const float fromField = RelativeField(maxGain - from.Gain);
-        const float toField = RelativeField(maxGain - to.Gain);
-        const int start = from.Angle - angleOfIndexZero;
-        pattern[WrapDegree(start)] = fromField;
-
-        const int step = WrapDegree(to.Angle - from.Angle);
-        if (step > WidestStepDegrees)
-            continue;
-        for (int offset = 1; offset < step; ++offset)
-            pattern[WrapDegree(start + offset)] =
-                std::lerp(fromField, toField, static_cast<float>(offset) / static_cast<float>(step));
+/// Why the run gives no horizontal pattern; empty when it gives one.
+std::string HorizonFaultText(const PatternSamples& horizon)
+{
+    switch (FindHorizonFault(horizon)) {
+    case HorizonFault::None:
+        return {};
+    case HorizonFault::Missing:
+        return "The run gives no horizon (theta 90°); a horizontal pattern needs the whole circle at theta 90°.";
+    case HorizonFault::NoField:
+        return "The run gives no field along the horizon (theta 90°), as a run over ground does. Compute the pattern "
+               "in free space.";
+    case HorizonFault::Gap:
+        return "The run gives the horizon at " + AzimuthsText(horizon) +
+               "; a horizontal pattern needs the whole circle at theta 90°.";
     }
-    return pattern;
+    return {};
 }
 
 } // namespace
 
 void LoadNecOutput(const fs::path& path, TAntenna& antenna)
 {
-    const std::optional<NecOutput> output = NecOutput::NecLoadFile(path);
+    const std::string failure = "Error loading " + ReadablePath(path);
+    const std::optional<std::string> text = ReadFile(path);
+    if (!text)
+        throw Error(failure);
+    const std::optional<NecOutput> output = NecOutput::NecParse(*text);
     if (!output)
-        throw Error("Error loading " + ReadablePath(path));
+        throw Error(failure + "\nThe file holds no radiation pattern of a NEC run. Open the output of a run with an "
+                              "RP card.");
 
     AntennaFileHeader& header = antenna.Header;
-    header.FreqMin = header.FreqMax = output->NecFrequency();
     header.Gain = output->NecMaxGain();
+    if (header.Gain <= NecNullGain)
+        throw Error(failure + "\nEvery gain of the run is NEC's null (-999.99 dB), as when a run fails. See what "
+                              "NEC reported and run it again.");
+    const PatternSamples horizon = SamplesOf(output->NecHorizontalCut(), header.Gain, 0);
+    if (const std::string fault = HorizonFaultText(horizon); !fault.empty())
+        throw Error(failure + "\n" + fault);
+
+    header.FreqMin = header.FreqMax = output->NecFrequency();
     header.FrontToBack = output->NecFrontToBack();
-    antenna.H = InterpolateCut(output->NecHorizontalCut(), header.Gain, 0);
-    antenna.V = InterpolateCut(output->NecVerticalCut(), header.Gain, ThetaOfIndexZero);
+    antenna.H = FillPattern(horizon);
+    antenna.V = FillPattern(SamplesOf(output->NecVerticalCut(), header.Gain, ThetaOfIndexZero));
 }
 
 } // namespace kv

@@ -1,7 +1,6 @@
 #include "korvane/core/antenna/nec_output.h"
 
 #include "korvane/core/antenna/pattern_units.h"
-#include "platform/files.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
 
@@ -43,43 +42,38 @@ float FrequencyBelow(std::span<const std::string_view> block)
     return 0;
 }
 
-float FindFrequency(std::span<const std::string_view> lines)
-{
-    const auto heading = std::ranges::find_if(lines, [](auto line) { return Contains(line, FrequencyHeading); });
-    return FrequencyBelow(std::span(heading, lines.end()));
-}
-
 } // namespace
 
 std::optional<NecOutput> NecOutput::NecParse(std::string_view text)
 {
     const std::vector<std::string_view> lines = SplitLines(text);
     NecOutput output;
-    output.frequencyMhz_ = FindFrequency(lines);
 
+    // A run gives each frequency its own block, and a block may hold no pattern, as one for the input impedance. The
+    // pattern is that of the first block that holds one.
+    float blockFrequencyMhz = 0;
     enum class Expecting { Title, Units, Row } expecting = Expecting::Title;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
-        // A run over several frequencies gives each its own block and tables. The pattern is that of the first.
-        if (!output.gainTable_.empty() && Contains(line, FrequencyHeading) &&
-            FrequencyBelow(std::span(lines).subspan(i)) != output.frequencyMhz_)
-            break;
+        if (Contains(line, FrequencyHeading)) {
+            blockFrequencyMhz = FrequencyBelow(std::span(lines).subspan(i));
+            if (!output.gainTable_.empty() && blockFrequencyMhz != output.frequencyMhz_)
+                break;
+        }
         if (expecting == Expecting::Title && Contains(line, "RADIATION PATTERNS"))
             expecting = Expecting::Units;
         else if (expecting == Expecting::Units && Contains(line, "DEGREES") && Contains(line, "DB"))
             expecting = Expecting::Row;
-        else if (expecting == Expecting::Row && !output.ReadRow(line))
-            expecting = Expecting::Title;
+        else if (expecting == Expecting::Row) {
+            if (output.gainTable_.empty())
+                output.frequencyMhz_ = blockFrequencyMhz;
+            if (!output.ReadRow(line))
+                expecting = Expecting::Title;
+        }
     }
     if (output.gainTable_.empty())
         return std::nullopt;
     return output;
-}
-
-std::optional<NecOutput> NecOutput::NecLoadFile(const fs::path& path)
-{
-    const std::optional<std::string> text = ReadFile(path);
-    return text ? NecParse(*text) : std::nullopt;
 }
 
 bool NecOutput::ReadRow(std::string_view line)

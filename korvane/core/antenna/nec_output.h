@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/paths.h"
-
 #include <map>
 #include <optional>
 #include <string_view>
@@ -21,15 +19,14 @@ using NecCut = std::vector<NecCutPoint>;
 /// The frequency and the total gains in the output of a NEC run, as the Fortran NEC-2 and nec2c write it.
 ///
 /// Theta counts from the zenith and phi from the main direction; both are truncated to whole degrees and brought into
-/// 0..359. Only the tables of the run's first frequency count; where several of them give a direction, the last one
-/// holds.
+/// 0..359. Only the tables of the first frequency that has any count; where several of them give a direction, the
+/// last one holds.
 class NecOutput {
 public:
     /// Nothing when the text holds no row of a radiation pattern.
     static std::optional<NecOutput> NecParse(std::string_view text);
-    static std::optional<NecOutput> NecLoadFile(const fs::path& path);
 
-    /// The first frequency of the run in MHz; 0 when the file names none.
+    /// The frequency of the tables in MHz; 0 when the file names none.
     float NecFrequency() const { return frequencyMhz_; }
 
     /// dBi, at least -999.

@@ -43,7 +43,9 @@ TEST(AntennaFile, NamesWhatKeepsItFromLoading)
         {dir / "none.ant", "Cannot open antenna file\n" + (dir / "none.ant").string()},
         {dir / "none.MSI", "Cannot open " + (dir / "none.MSI").string()},
         {dir / "none.out", "Error loading " + (dir / "none.out").string()},
-        {noPattern, "Error loading " + noPattern.string()},
+        {noPattern,
+         "Error loading " + noPattern.string() +
+             "\nThe file holds no radiation pattern of a NEC run. Open the output of a run with an RP card."},
     };
     for (const auto& item : cases)
         EXPECT_THAT([&] { return TAntenna(item.first); }, ThrowsMessage<Error>(StrEq(item.second)));

@@ -1,4 +1,5 @@
 #include "korvane/core/antenna/antenna.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
@@ -24,9 +25,20 @@ std::string Row(double theta, double phi, double gainDbi)
                   gainDbi);
 }
 
+/// The horizon in steps of a quarter turn, all with the same gain.
+std::string AllRound(double gainDbi)
+{
+    return Row(90, 0, gainDbi) + Row(90, 90, gainDbi) + Row(90, 180, gainDbi) + Row(90, 270, gainDbi);
+}
+
 std::string Table(const std::string& rows)
 {
     return std::string(TableHeading) + rows + "\n  DATA CARD No:   4 EN   0     0     0     0\n";
+}
+
+std::string RunOfNec2c(std::string_view name)
+{
+    return ReadFile(fs::path(KV_NEC_RUNS) / name).value();
 }
 
 TAntenna Load(std::string_view content)
@@ -55,31 +67,57 @@ TEST(NecFile, ACoarseRunGivesTheWholePattern)
         ASSERT_NEAR(antenna.V[(theta + 270) % 360], std::max(elevationField(theta), 0.0), 1e-3) << theta;
 }
 
-TEST(NecFile, DirectionsThatTheRunLeftOutStayZero)
+TEST(NecFile, FillsStepsOfUpToAQuarterTurnAndKeepsTheAntennasOwnNulls)
 {
-    const TAntenna antenna = Load(Table(Row(90.9, -45, 2) + Row(90, 360, 2) + Row(90, 45, 2) + Row(40, 20, 2)));
-    for (int phi = 0; phi < 360; ++phi)
-        ASSERT_EQ(antenna.H[phi], phi <= 45 || phi >= 315 ? 1 : 0) << phi;
-    EXPECT_EQ(antenna.V, AntennaPattern{1});
-    EXPECT_EQ(antenna.Header.FrontToBack, 0);
-
-    const TAntenna offBothPlanes = Load(Table(Row(40, 20, 6)));
-    EXPECT_EQ(offBothPlanes.Header.Gain, 6);
-    EXPECT_THAT(offBothPlanes.H, Each(0));
-    EXPECT_THAT(offBothPlanes.V, Each(0));
+    // Angles are truncated and wrapped: 90.9 is the horizon, -90 is 270, and 360 is 0.
+    const TAntenna antenna = Load(Table(Row(90.9, -90, 2) + Row(90, 360, 2) + Row(90, 90, -999.99) + Row(90, 180, -4) +
+                                        Row(40, 20, 5) + Row(0, 0, -999.99)));
+    EXPECT_EQ(antenna.Header.Gain, 5);
+    EXPECT_EQ(antenna.Header.FrontToBack, 6);
+    EXPECT_NEAR(antenna.H[0], std::pow(10, -3 / 20.0), 1e-6);
+    EXPECT_NEAR(antenna.H[45], antenna.H[0] / 2, 1e-6);
+    EXPECT_EQ(antenna.H[90], 0);
+    EXPECT_NEAR(antenna.H[225], (antenna.H[180] + antenna.H[270]) / 2, 1e-6);
+    EXPECT_NEAR(antenna.H[315], antenna.H[0], 1e-6);
+    EXPECT_EQ(antenna.V[0], antenna.H[0]);
+    EXPECT_EQ(antenna.V[270], 0);
+    EXPECT_NEAR(antenna.V[315], antenna.H[0] / 2, 1e-6);
+    EXPECT_EQ(antenna.V[180], 0) << "A gap of more than a quarter turn stays empty.";
 }
 
-TEST(NecFile, FillsAStepOfAQuarterTurnButNoWiderGap)
+TEST(NecFile, RefusesARunThatGivesNoHorizontalPattern)
 {
-    const TAntenna antenna = Load(Table(Row(90, 0, 2) + Row(90, 90, 2) + Row(90, 181, 2)));
-    EXPECT_EQ(antenna.H[45], 1);
-    EXPECT_EQ(antenna.H[135], 0);
-    EXPECT_EQ(antenna.H[270], 0);
+    const std::string overGround = "The run gives no field along the horizon (theta 90°), as a run over ground does. "
+                                   "Compute the pattern in free space.";
+    const std::string needsCircle = "; a horizontal pattern needs the whole circle at theta 90°.";
+    std::string sector;
+    for (int phi = 0; phi <= 180; phi += 10)
+        sector += Row(90, phi, 3);
+    const std::pair<std::string, std::string> cases[] = {
+        {RunOfNec2c("dipole_over_ground.out"), overGround},
+        {Table(AllRound(-150) + Row(60, 0, 3)), overGround},
+        {RunOfNec2c("monopole_cuts.out"), "The run gives the horizon at 2 azimuths, 0° and 180°" + needsCircle},
+        {Table(Row(90, 0, 1) + Row(90, 45, 1) + Row(90, 90, 1)),
+         "The run gives the horizon at 3 azimuths, 0°, 45° and 90°" + needsCircle},
+        {Table(Row(90, 0, 7) + Row(45, 0, 2)), "The run gives the horizon at 1 azimuth, 0°" + needsCircle},
+        {Table(sector), "The run gives the horizon at 19 azimuths, none between 180° and 0°" + needsCircle},
+        {Table(Row(40, 20, 6)), "The run gives no horizon (theta 90°)" + needsCircle},
+        {Table(AllRound(-999.99) + Row(0, 0, -999.99)),
+         "Every gain of the run is NEC's null (-999.99 dB), as when a run fails. See what NEC reported and run it "
+         "again."},
+    };
+    const TempDir dir;
+    const fs::path path = dir / "run.out";
+    for (const auto& [content, reason] : cases) {
+        dir.Write("run.out", content);
+        EXPECT_THAT([&] { return TAntenna(path); },
+                    testing::ThrowsMessage<Error>(testing::StrEq("Error loading " + path.string() + "\n" + reason)));
+    }
 }
 
 TEST(NecFile, ALaterTableAddsToAnEarlierOneAndOverridesIt)
 {
-    const TAntenna antenna = Load(Table(Row(90, 0, 30) + Row(90, 180, -5)) + Table(Row(90, 0, 10)));
+    const TAntenna antenna = Load(Table(AllRound(-5) + Row(90, 0, 30)) + Table(Row(90, 0, 10)));
     EXPECT_EQ(antenna.Header.Gain, 10);
     EXPECT_EQ(antenna.Header.FrontToBack, 15);
 }
@@ -93,15 +131,10 @@ TEST(NecFile, HasItsOwnFrequencyInEitherProgramsForm)
         {"  a comment with FREQUENCY= 7\n", 0},
     };
     for (const auto& [block, frequencyMhz] : cases) {
-        const TAntenna antenna = Load(block + Table(Row(90, 0, 1)));
+        const TAntenna antenna = Load(block + Table(AllRound(1)));
         EXPECT_EQ(antenna.Header.FreqMin, frequencyMhz);
         EXPECT_EQ(antenna.Header.FreqMax, frequencyMhz);
     }
-}
-
-std::string RunOfNec2c(std::string_view name)
-{
-    return ReadFile(fs::path(KV_NEC_RUNS) / name).value();
 }
 
 /// The text as a program that drops blank lines leaves it.
@@ -131,11 +164,17 @@ TEST(NecFile, ReadsTheRunsOfNec2c)
     EXPECT_FLOAT_EQ(yagi.Header.Gain, 7.83F);
     EXPECT_FLOAT_EQ(yagi.Header.FrontToBack, 16.21F);
     EXPECT_NEAR(yagi.H[180], std::pow(10, (-8.38 - 7.83) / 20), 1e-6);
+
+    // The input impedance at 1400 MHz comes first, then the pattern from 1200 to 1600 MHz.
+    const TAntenna dipole = Load(RunOfNec2c("impedance_then_sweep.out"));
+    EXPECT_EQ(dipole.Header.FreqMin, 1200);
+    EXPECT_EQ(dipole.Header.FreqMax, 1200);
+    EXPECT_FLOAT_EQ(dipole.Header.Gain, 2.02F);
 }
 
 TEST(NecFile, EndsATableAtTheCardEchoRightBehindIt)
 {
-    const std::string rows = std::string(TableHeading) + Row(90, 0, -14.8) + Row(90, 180, -20) + Row(80, 0, -16);
+    const std::string rows = std::string(TableHeading) + AllRound(-20) + Row(90, 0, -14.8) + Row(80, 0, -16);
     for (const std::string_view echo :
          {"  DATA CARD No:   4 EN   0     0     0     0  0.00000E+00  0.00000E+00  0.00000E+00\n",
           " ***** DATA CARD NO.  22 EN   0  73     0     0  0.00000E+00  0.00000E+00  0.00000E+00\n",
