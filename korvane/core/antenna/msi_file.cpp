@@ -1,4 +1,5 @@
 #include "korvane/core/antenna/antenna_files.h"
+#include "korvane/core/antenna/pattern_samples.h"
 #include "korvane/core/antenna/pattern_units.h"
 #include "platform/binary.h"
 #include "platform/error.h"
@@ -27,10 +28,13 @@ std::optional<float> TakeFinite(std::string_view& text)
     return static_cast<float>(*value);
 }
 
-/// Takes the file line by line.
+/// Takes the file line by line: the header into the antenna, the tables as samples.
 class MsiReader {
 public:
     explicit MsiReader(TAntenna& antenna) : antenna_(antenna) {}
+
+    const PatternSamples& Horizontal() const { return horizontal_; }
+    const PatternSamples& Vertical() const { return vertical_; }
 
     void ReadLine(std::string_view line)
     {
@@ -73,7 +77,7 @@ private:
     {
         if (const auto rows = TakeInt(rest)) {
             rowsLeft_ = *rows;
-            vertical_ = vertical;
+            inVertical_ = vertical;
         }
     }
 
@@ -83,16 +87,49 @@ private:
         const auto attenuationDb = TakeFinite(line);
         if (!angle || !attenuationDb)
             return false;
-        float& value =
-            vertical_ ? antenna_.V[WrapDegree(FullCircleDegrees - 1 - double{*angle})] : antenna_.H[WrapDegree(*angle)];
-        value = RelativeField(*attenuationDb);
+        if (inVertical_)
+            vertical_[WrapDegree(FullCircleDegrees - 1 - double{*angle})] = RelativeField(*attenuationDb);
+        else
+            horizontal_[WrapDegree(*angle)] = RelativeField(*attenuationDb);
         return true;
     }
 
     TAntenna& antenna_;
+    PatternSamples horizontal_;
+    PatternSamples vertical_;
     int rowsLeft_ = 0;
-    bool vertical_ = false;
+    bool inVertical_ = false;
 };
+
+float Strongest(const PatternSamples& samples)
+{
+    float strongest = 0;
+    for (const auto& [degree, field] : samples)
+        strongest = std::max(strongest, field);
+    return strongest;
+}
+
+/// Why the tables give no pattern that a planner can use; empty when they give one.
+std::string PatternFaultText(const PatternSamples& horizontal, const PatternSamples& vertical)
+{
+    if (const float strongest = std::max(Strongest(horizontal), Strongest(vertical)); strongest > MaxPatternField)
+        return Format("The pattern rises %.1f dB above the gain that the file gives. Give its attenuations from the "
+                      "strongest direction, at 0 dB.",
+                      20 * std::log10(strongest));
+    switch (FindHorizonFault(horizontal)) {
+    case HorizonFault::None:
+        return {};
+    case HorizonFault::Missing:
+        return "The file gives no horizontal pattern: a HORIZONTAL line with the number of angles, then a line of "
+               "angle and attenuation in dB for each.";
+    case HorizonFault::NoField:
+        return "The horizontal pattern lies 100 dB or more below the gain in every direction.";
+    case HorizonFault::Gap:
+        return "The file gives the horizontal pattern at " + AzimuthsText(horizontal) +
+               "; a horizontal pattern needs the whole circle.";
+    }
+    return {};
+}
 
 } // namespace
 
@@ -105,6 +142,10 @@ void LoadMsi(const fs::path& path, TAntenna& antenna)
     MsiReader reader(antenna);
     for (const std::string_view line : SplitLines(WithoutByteOrderMark(*content)))
         reader.ReadLine(Trim(line));
+    if (const std::string fault = PatternFaultText(reader.Horizontal(), reader.Vertical()); !fault.empty())
+        throw Error("Cannot open " + ReadablePath(path) + "\n" + fault);
+    antenna.H = FillPattern(reader.Horizontal());
+    antenna.V = FillPattern(reader.Vertical());
 }
 
 } // namespace kv

@@ -2,6 +2,7 @@
 #include "platform/binary.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/number_text.h"
 #include "tests/support/test_files.h"
 
 #include <gmock/gmock.h>
@@ -32,6 +33,9 @@ std::string BinaryPart(float gainDbi)
     AppendRecord(bytes, values);
     return bytes;
 }
+
+/// The horizontal pattern all round, 0 dB every quarter turn.
+constexpr std::string_view AllRound = "\nHORIZONTAL 4\n0 0\n90 0\n180 0\n270 0\n";
 
 TEST(AntennaFile, NamesWhatKeepsItFromLoading)
 {
@@ -131,7 +135,8 @@ TEST(MsiFile, IsReadAsMakersWriteIt)
                                            "COMMENT " +
                                                std::string(300, '-') +
                                                " FILENAME x, GAIN 3, FREQUENCY 7\r\n"
-                                               "HORIZONTAL\t4\r\n0.0\t0\r\n\r\n10.9 3\r\n-1 20\r\n450 40\r\n5 0\r\n"
+                                               "HORIZONTAL\t6\r\n0.0\t0\r\n\r\n10.9 3\r\n-1 20\r\n450 40\r\n"
+                                               "180 6\r\n270 10\r\n5 0\r\n"
                                                "POLARIZATION VERTICAL\r\nGAIN unknown\r\nVERTICAL\r\n7 0\r\n"
                                                "VERTICAL 360\r\n0 0\r\n359 20\r\n362 40");
     EXPECT_EQ(antenna.Description(), "Kathrein PANEL A (17.1 dBi)");
@@ -139,14 +144,17 @@ TEST(MsiFile, IsReadAsMakersWriteIt)
     EXPECT_EQ(antenna.Header.FreqMax, 791.5);
     EXPECT_EQ(antenna.FileName, "");
 
-    AntennaPattern horizontal{1};
-    horizontal[10] = 0.70795F;
-    horizontal[359] = 0.1F;
-    horizontal[90] = 0.01F;
-    EXPECT_THAT(antenna.H, testing::Pointwise(testing::FloatNear(1e-5F), horizontal));
+    // The angles between those given are filled in.
+    EXPECT_EQ(antenna.H[0], 1);
+    EXPECT_NEAR(antenna.H[5], (1 + 0.70795) / 2, 1e-5);
+    EXPECT_NEAR(antenna.H[10], 0.70795, 1e-5);
+    EXPECT_NEAR(antenna.H[90], 0.01, 1e-6);
+    EXPECT_NEAR(antenna.H[135], (0.01 + 0.50119) / 2, 1e-5);
+    EXPECT_NEAR(antenna.H[359], 0.1, 1e-6);
 
     AntennaPattern mirrored{0.1F};
     mirrored[359] = 1;
+    mirrored[358] = 0.505F;
     mirrored[357] = 0.01F;
     EXPECT_THAT(antenna.V, testing::Pointwise(testing::FloatNear(1e-5F), mirrored));
 }
@@ -157,14 +165,43 @@ TEST(MsiFile, AGainIsInDbdUnlessItSaysDbi)
         {"GAIN 3.10 dBd", 5.25F}, {"GAIN 3.10", 5.25F}, {"GAIN\t  3.43 dBi", 3.43F},
         {"GAIN 8DBI", 8},         {"GAIN nan", 0},      {"\xEF\xBB\xBFGAIN 1", 3.15F}};
     for (const auto& [line, gainDbi] : cases)
-        EXPECT_FLOAT_EQ(Load("a.msi", line).Header.Gain, gainDbi) << line;
+        EXPECT_FLOAT_EQ(Load("a.msi", line + std::string(AllRound)).Header.Gain, gainDbi) << line;
 }
 
 TEST(MsiFile, ATableShorterThanItsCountDoesNotSwallowTheNext)
 {
-    const TAntenna antenna = Load("a.msi", "HORIZONTAL 2000000000\n0 0\nVERTICAL 1\n358 0\n");
-    EXPECT_EQ(antenna.H, AntennaPattern{1});
+    const TAntenna antenna = Load("a.msi", "HORIZONTAL 2000000000\n0 0\n90 0\n180 0\n270 0\nVERTICAL 1\n358 0\n");
+    EXPECT_THAT(antenna.H, Each(1));
     EXPECT_EQ(antenna.V, (AntennaPattern{0, 1}));
+}
+
+TEST(MsiFile, RefusesAFileWithoutAWholeHorizontalPattern)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"NAME PANEL\nGAIN 15 dBd\nVERTICAL 1\n0 0\n",
+         "The file gives no horizontal pattern: a HORIZONTAL line with the number of angles, then a line of angle and "
+         "attenuation in dB for each."},
+        {"HORIZONTAL 2\n0 0\n180 3\n",
+         "The file gives the horizontal pattern at 2 azimuths, 0° and 180°; a horizontal pattern needs the whole "
+         "circle."},
+        {"HORIZONTAL 4\n0 120\n90 120\n180 120\n270 120\n",
+         "The horizontal pattern lies 100 dB or more below the gain in every direction."},
+        {std::string(AllRound) + "VERTICAL 1\n10 -3\n",
+         "The pattern rises 3.0 dB above the gain that the file gives. Give its attenuations from the strongest "
+         "direction, at 0 dB."},
+    };
+    const TempDir dir;
+    const fs::path path = dir / "a.msi";
+    for (const auto& [content, reason] : cases) {
+        dir.Write("a.msi", content);
+        EXPECT_THAT([&] { return TAntenna(path); },
+                    ThrowsMessage<Error>(StrEq("Cannot open " + path.string() + "\n" + reason)));
+    }
+
+    // A value rounded a little below 0 dB loads, and is saved as it is.
+    TAntenna rounded = Load("a.msi", "HORIZONTAL 4\n0 -0.04\n90 0\n180 0\n270 0\n");
+    rounded.SaveAntAs(dir / "rounded.ant");
+    EXPECT_EQ(TAntenna(dir / "rounded.ant").H, rounded.H);
 }
 
 } // namespace
