@@ -1,9 +1,12 @@
 #include "korvane/core/antenna/antenna_files.h"
+#include "korvane/core/antenna/pattern_samples.h"
 #include "platform/binary.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
+
+#include <algorithm>
 
 namespace kv {
 
@@ -12,11 +15,26 @@ namespace {
 constexpr std::size_t MaxNameLine = 31;
 constexpr std::size_t MaxValueLine = 19;
 
-/// Nothing when the line has no line feed within its limit.
+/// The gain and the two patterns, which follow the text header of the older form.
+constexpr std::size_t OlderFormData = sizeof(float) + 2 * sizeof(AntennaPattern);
+constexpr std::size_t TaggedFormSize = sizeof(AntennaFileHeader) + 2 * sizeof(AntennaPattern);
+
+constexpr std::string_view NotAnAntennaFile =
+    "This is not an antenna file of Korvane's own kind. Korvane also reads makers' patterns (.msi) and the output of "
+    "NEC runs (.out).";
+
+/// Whether the bytes are text, as a tab, a line end or a letter is, and none of them a control character.
+bool IsText(std::string_view bytes)
+{
+    return std::ranges::all_of(
+        bytes, [](char c) { return static_cast<unsigned char>(c) >= ' ' || c == '\t' || c == '\r' || c == '\n'; });
+}
+
+/// Nothing when the line has no line feed within its limit, or is no text.
 std::optional<std::string_view> TakeLine(std::string_view& bytes, std::size_t maxLength)
 {
     const std::size_t end = bytes.substr(0, maxLength + 1).find('\n');
-    if (end == std::string_view::npos)
+    if (end == std::string_view::npos || !IsText(bytes.substr(0, end)))
         return std::nullopt;
     const std::string_view line = bytes.substr(0, end);
     bytes.remove_prefix(end + 1);
@@ -33,7 +51,7 @@ void ReadFrequencyRange(std::string_view line, AntennaFileHeader& header)
         header.FreqMax = static_cast<float>(LeadingDouble(line.substr(1)));
 }
 
-/// False when the header is not whole, so that the patterns cannot be found.
+/// False when the five lines are not there.
 bool TakeTextHeader(std::string_view& bytes, AntennaFileHeader& header)
 {
     for (const std::span<char> field :
@@ -52,21 +70,18 @@ bool TakeTextHeader(std::string_view& bytes, AntennaFileHeader& header)
     if (!polarisation)
         return false;
     header.Polarisation = Contains(*polarisation, "H") ? 1 : 0;
-    return TakeRecord(bytes, header.Gain);
+    return true;
 }
 
-bool TakeTaggedHeader(std::string_view& bytes, AntennaFileHeader& header)
+/// Why a file of that size is no antenna file; empty when it has the size that its header needs. Other programs write
+/// text patterns under the same extension, whereas binary patterns hold control bytes, at least in their nulls.
+std::string SizeFault(std::size_t size, std::size_t needed, bool textFollowsHeader)
 {
-    if (TakeRecord(bytes, header))
-        return true;
-    std::memcpy(&header, bytes.data(), bytes.size());
-    return false;
-}
-
-void TakePattern(std::string_view& bytes, AntennaPattern& pattern)
-{
-    for (float& value : pattern)
-        TakeRecord(bytes, value);
+    if (size > needed || (size < needed && textFollowsHeader))
+        return std::string(NotAnAntennaFile);
+    if (size < needed)
+        return Format("The file is damaged: it ends after %zu of its %zu bytes.", size, needed);
+    return {};
 }
 
 } // namespace
@@ -74,15 +89,27 @@ void TakePattern(std::string_view& bytes, AntennaPattern& pattern)
 void LoadAnt(const fs::path& path, TAntenna& antenna)
 {
     const std::optional<std::string> content = ReadFile(path);
+    const std::string failure = "Cannot open antenna file\n" + ReadablePath(path);
     if (!content)
-        throw Error("Cannot open antenna file\n" + ReadablePath(path));
+        throw Error(failure);
 
     std::string_view bytes = *content;
-    const bool tagged = EqualsNoCase(FieldText(bytes.substr(0, sizeof antenna.Header.Magic)), AntennaMagic);
-    if (tagged ? TakeTaggedHeader(bytes, antenna.Header) : TakeTextHeader(bytes, antenna.Header)) {
-        TakePattern(bytes, antenna.H);
-        TakePattern(bytes, antenna.V);
-    }
+    AntennaFileHeader& header = antenna.Header;
+    const bool tagged = EqualsNoCase(FieldText(bytes.substr(0, sizeof header.Magic)), AntennaMagic);
+    if (!tagged && !TakeTextHeader(bytes, header))
+        throw Error(failure + "\n" + std::string(NotAnAntennaFile));
+    const std::size_t needed = tagged ? TaggedFormSize : content->size() - bytes.size() + OlderFormData;
+    if (const std::string fault = SizeFault(content->size(), needed, !tagged && IsText(bytes)); !fault.empty())
+        throw Error(failure + "\n" + fault);
+
+    if (tagged)
+        TakeRecord(bytes, header);
+    else
+        TakeRecord(bytes, header.Gain);
+    TakeRecord(bytes, antenna.H);
+    TakeRecord(bytes, antenna.V);
+    if (!std::ranges::all_of(antenna.H, IsPatternField) || !std::ranges::all_of(antenna.V, IsPatternField))
+        throw Error(failure + "\n" + std::string(NotAnAntennaFile));
     antenna.FileName = path;
 }
 

@@ -23,11 +23,13 @@ TAntenna Load(std::string_view fileName, std::string_view content)
     return TAntenna(dir.Write(fileName, content));
 }
 
-/// The gain and the two patterns, which count from 1 to 720.
+/// The gain and the two patterns, which rise from 1/720 to 1.
 std::string BinaryPart(float gainDbi)
 {
     std::array<float, 721> values{};
     std::iota(values.begin(), values.end(), 0);
+    for (float& value : values)
+        value /= 720;
     values[0] = gainDbi;
     std::string bytes;
     AppendRecord(bytes, values);
@@ -75,14 +77,14 @@ TEST(AntFile, TheOlderFormIsReadAndSavedAsTheTaggedOne)
     EXPECT_EQ(antenna.Header.FreqMin, 430.5);
     EXPECT_EQ(antenna.Header.FreqMax, 470);
     EXPECT_EQ(antenna.Header.Polarisation, 1);
-    EXPECT_EQ(antenna.PatternValue(359, false), 360);
-    EXPECT_EQ(antenna.VerticalValue(0), 361);
+    EXPECT_EQ(antenna.PatternValue(359, false), 360 / 720.0F);
+    EXPECT_EQ(antenna.VerticalValue(0), 361 / 720.0F);
 }
 
 TEST(AntFile, KeepsAMagicInLowerCaseAndNamesThatFillTheirFields)
 {
     const TempDir dir;
-    std::string bytes(3028, 'x');
+    std::string bytes = std::string(148, 'x') + BinaryPart(1).substr(sizeof(float));
     bytes.replace(0, 8, "kvant40\0", 8);
     TAntenna antenna(dir.Write("a.ANT", bytes));
     EXPECT_TRUE(antenna.Description().starts_with(std::string(32, 'x') + " " + std::string(32, 'x') + " ("));
@@ -92,26 +94,49 @@ TEST(AntFile, KeepsAMagicInLowerCaseAndNamesThatFillTheirFields)
     EXPECT_EQ(ReadFile(dir / "b.ant"), bytes);
 }
 
-TEST(AntFile, WhatADamagedFileLacksIsZero)
+TEST(AntFile, RefusesOtherProgramsFilesAndDamagedOnes)
 {
-    const TAntenna cut = Load("a.ant", "Yagi\n\n\n450\n-\n" + BinaryPart(7).substr(0, 14));
-    EXPECT_EQ(cut.Description(), "Yagi (7.0 dBi)");
-    EXPECT_EQ(cut.Header.FreqMax, 0);
-    EXPECT_EQ(cut.Header.Polarisation, 0);
-    EXPECT_EQ(cut.H, (AntennaPattern{1, 2}));
-    EXPECT_THAT(cut.V, Each(0));
+    const std::string olderHeader = "Yagi\n\n\n450\n-\n";
+    const std::string tagged = std::string("KVANT40\0Panel", 13) + std::string(135, '\0') + BinaryPart(1).substr(4);
+    const auto withValue = [&](float value) {
+        std::string bytes = tagged;
+        std::memcpy(bytes.data() + 148 + 1000, &value, sizeof value);
+        return bytes;
+    };
+    std::string gainsInDb;
+    for (int degree = 0; degree < 360; ++degree)
+        gainsInDb += Format("%.1f\n", -0.1 * std::min(degree, 360 - degree));
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : std::string_view("Panel\r\n0\r\n-1.5\r\n-3\r\n"))
+        utf16 += std::string{c, '\0'};
 
-    const TAntenna overlong = Load("a.ant", "Yagi\n" + std::string(32, 'm') + "\nMaker\n450\nV\n" + BinaryPart(7));
-    EXPECT_EQ(overlong.Description(), "Yagi (0.0 dBi)");
-    EXPECT_THAT(overlong.H, Each(0));
+    const std::string notAntennaFile = "This is not an antenna file of Korvane's own kind. Korvane also reads makers' "
+                                       "patterns (.msi) and the output of NEC runs (.out).";
+    const std::pair<std::string, std::string> cases[] = {
+        {tagged.substr(0, 13), "The file is damaged: it ends after 13 of its 3028 bytes."},
+        {tagged.substr(0, 3027), "The file is damaged: it ends after 3027 of its 3028 bytes."},
+        {olderHeader + BinaryPart(7).substr(0, 14), "The file is damaged: it ends after 27 of its 2897 bytes."},
+        {tagged + '\n', notAntennaFile},
+        {olderHeader + BinaryPart(7) + '\0', notAntennaFile},
+        {"Yagi\n" + std::string(32, 'm') + "\nMaker\n450\nV\n" + BinaryPart(7), notAntennaFile},
+        {gainsInDb, notAntennaFile},
+        {utf16, notAntennaFile},
+        {withValue(-0.01F), notAntennaFile},
+        {withValue(1.01F), notAntennaFile},
+        {withValue(NAN), notAntennaFile},
+        {withValue(INFINITY), notAntennaFile},
+    };
+    const TempDir dir;
+    const fs::path path = dir / "a.ant";
+    for (const auto& [content, reason] : cases) {
+        dir.Write("a.ant", content);
+        EXPECT_THAT([&] { return TAntenna(path); },
+                    ThrowsMessage<Error>(StrEq("Cannot open antenna file\n" + path.string() + "\n" + reason)));
+    }
 
-    const TAntenna longestRange = Load("a.ant", "Yagi\n\n\n430.500000-470.0000\nV\n" + BinaryPart(7));
-    EXPECT_EQ(longestRange.Header.FreqMax, 470);
-    EXPECT_EQ(longestRange.Header.Gain, 7);
-
-    const TAntenna halfHeader = Load("a.ant", std::string("KVANT40\0Panel", 13));
-    EXPECT_EQ(halfHeader.Description(), "Panel (0.0 dBi)");
-    EXPECT_THAT(halfHeader.H, Each(0));
+    // Rounding may leave a value a little above 1.
+    EXPECT_EQ(Load("a.ant", withValue(1.005F)).H[250], 1.005F);
+    EXPECT_EQ(Load("a.ant", olderHeader + BinaryPart(7)).Header.Gain, 7);
 }
 
 TEST(AntFile, AFailedSaveIsReportedAndChangesNothing)

@@ -117,6 +117,8 @@ TEST(AntennaCatalogue, KnowsTheAntFilesOfAFolderByTheirDescriptions)
     Isotropic(5).SaveAntAs(dir / "c.ant");
     dir.Write("d.msi", "NAME D\n");
     fs::create_directory(dir / "e.ant");
+    // Another program's pattern, in dB one a line, under the same extension.
+    dir.Write("f.ant", "0.0\n-0.1\n-0.3\n-0.5\n-0.8\n-1.2\n");
 
     EXPECT_THAT(FillAntennaList(dir.Path()),
                 ElementsAre("Omnidirectional (5.0 dBi)", "Yagi (12.0 dBi)", "Omnidirectional (5.0 dBi)"));
@@ -126,6 +128,7 @@ TEST(AntennaCatalogue, KnowsTheAntFilesOfAFolderByTheirDescriptions)
 
     EXPECT_EQ(GetAntennaDescription(dir / "b.ant"), "Yagi (12.0 dBi)");
     EXPECT_EQ(GetAntennaDescription(dir / "e.ant"), "Unassigned");
+    EXPECT_EQ(GetAntennaDescription(dir / "f.ant"), "Unassigned");
     EXPECT_EQ(GetAntennaDescription(""), "Unassigned");
     EXPECT_THAT(FillAntennaList(dir / "missing"), ElementsAre());
 }
