@@ -5,6 +5,7 @@
 #include "tests/support/test_files.h"
 #include "tests/support/ui_dialogs.h"
 #include "tests/support/ui_driver.h"
+#include "widgets/qt_text.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -159,6 +160,13 @@ TEST_F(AntennaWindow, IsEmptyAfterAFileThatDoesNotLoad)
     Trigger("actOpen");
     EXPECT_TRUE(Covers(15, 0.9));
     EXPECT_EQ(Find<QLineEdit>(Window, "edModel").text(), "S 7.5/450");
+
+    // A NEC run that gives the horizon toward one azimuth would radiate toward it alone.
+    const fs::path cut = Dir.Write("cut.out", "RADIATION PATTERNS\n DEGREES DB\n 90 0 0 0 3\n 45 0 0 0 1\n");
+    Watchdog.ExpectFile(cut);
+    Watchdog.ExpectMessage("Error loading " + PathToQString(cut) + "\nThe run gives the horizon at 1 azimuth, 0°;");
+    Trigger("actOpen");
+    EXPECT_FALSE(Covers(15, 0.9));
 }
 
 } // namespace
