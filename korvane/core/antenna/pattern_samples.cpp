@@ -14,11 +14,16 @@ namespace {
 /// A message lists this many azimuths at most.
 constexpr std::size_t ListedAzimuths = 4;
 
+/// The sample that follows round the circle: the first one after the last.
+PatternSamples::const_iterator NextRound(const PatternSamples& samples, PatternSamples::const_iterator sample)
+{
+    return std::next(sample) == samples.end() ? samples.begin() : std::next(sample);
+}
+
 /// The step from a sample to the next one round the circle, 360 for a lone sample.
 int StepToNext(const PatternSamples& samples, PatternSamples::const_iterator sample)
 {
-    const auto next = std::next(sample) == samples.end() ? samples.begin() : std::next(sample);
-    const int step = WrapDegree(next->first - sample->first);
+    const int step = WrapDegree(NextRound(samples, sample)->first - sample->first);
     return step == 0 ? FullCircleDegrees : step;
 }
 
@@ -33,7 +38,6 @@ AntennaPattern FillPattern(const PatternSamples& samples)
 {
     AntennaPattern pattern{};
     for (auto sample = samples.begin(); sample != samples.end(); ++sample) {
-        const auto next = std::next(sample) == samples.end() ? samples.begin() : std::next(sample);
         const auto [start, fromField] = *sample;
         pattern[start] = fromField;
 
@@ -41,9 +45,10 @@ AntennaPattern FillPattern(const PatternSamples& samples)
         if (step > WidestStepDegrees)
             continue;
         // Fields are interpolated rather than decibels, or a null would swallow its whole step.
+        const float toField = NextRound(samples, sample)->second;
         for (int offset = 1; offset < step; ++offset)
             pattern[WrapDegree(start + offset)] =
-                std::lerp(fromField, next->second, static_cast<float>(offset) / static_cast<float>(step));
+                std::lerp(fromField, toField, static_cast<float>(offset) / static_cast<float>(step));
     }
     return pattern;
 }

@@ -3,6 +3,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/number_text.h"
+#include "tests/korvane/core/antenna/refusals.h"
 #include "tests/support/test_files.h"
 
 #include <gmock/gmock.h>
@@ -126,13 +127,7 @@ TEST(AntFile, RefusesOtherProgramsFilesAndDamagedOnes)
         {withValue(NAN), notAntennaFile},
         {withValue(INFINITY), notAntennaFile},
     };
-    const TempDir dir;
-    const fs::path path = dir / "a.ant";
-    for (const auto& [content, reason] : cases) {
-        dir.Write("a.ant", content);
-        EXPECT_THAT([&] { return TAntenna(path); },
-                    ThrowsMessage<Error>(StrEq("Cannot open antenna file\n" + path.string() + "\n" + reason)));
-    }
+    ExpectRefusals("a.ant", "Cannot open antenna file\n", cases);
 
     // Rounding may leave a value a little above 1.
     EXPECT_EQ(Load("a.ant", withValue(1.005F)).H[250], 1.005F);
@@ -215,15 +210,10 @@ TEST(MsiFile, RefusesAFileWithoutAWholeHorizontalPattern)
          "The pattern rises 3.0 dB above the gain that the file gives. Give its attenuations from the strongest "
          "direction, at 0 dB."},
     };
-    const TempDir dir;
-    const fs::path path = dir / "a.msi";
-    for (const auto& [content, reason] : cases) {
-        dir.Write("a.msi", content);
-        EXPECT_THAT([&] { return TAntenna(path); },
-                    ThrowsMessage<Error>(StrEq("Cannot open " + path.string() + "\n" + reason)));
-    }
+    ExpectRefusals("a.msi", "Cannot open ", cases);
 
     // A value rounded a little below 0 dB loads, and is saved as it is.
+    const TempDir dir;
     TAntenna rounded = Load("a.msi", "HORIZONTAL 4\n0 -0.04\n90 0\n180 0\n270 0\n");
     rounded.SaveAntAs(dir / "rounded.ant");
     EXPECT_EQ(TAntenna(dir / "rounded.ant").H, rounded.H);

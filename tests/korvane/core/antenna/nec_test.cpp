@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
+#include "tests/korvane/core/antenna/refusals.h"
 #include "tests/support/test_files.h"
 
 #include <gmock/gmock.h>
@@ -106,13 +107,7 @@ TEST(NecFile, RefusesARunThatGivesNoHorizontalPattern)
          "Every gain of the run is NEC's null (-999.99 dB), as when a run fails. See what NEC reported and run it "
          "again."},
     };
-    const TempDir dir;
-    const fs::path path = dir / "run.out";
-    for (const auto& [content, reason] : cases) {
-        dir.Write("run.out", content);
-        EXPECT_THAT([&] { return TAntenna(path); },
-                    testing::ThrowsMessage<Error>(testing::StrEq("Error loading " + path.string() + "\n" + reason)));
-    }
+    ExpectRefusals("run.out", "Error loading ", cases);
 }
 
 TEST(NecFile, ALaterTableAddsToAnEarlierOneAndOverridesIt)
