@@ -14,7 +14,7 @@ constexpr int WidestStepDegrees = 90;
 /// The largest pattern value that a file may hold: 1, and what rounding an attenuation to 0.05 dB adds.
 constexpr float MaxPatternField = 1.006F;
 
-/// A field 100 dB or more below the maximum is a null, like NEC's -999.99 dB with the noise of rounding.
+/// A field more than 100 dB below the maximum is a null, like NEC's -999.99 dB with the noise of rounding.
 constexpr float NullPatternField = 1e-5F;
 
 /// Pattern values by index, 0..359.

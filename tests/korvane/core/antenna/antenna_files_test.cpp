@@ -205,7 +205,7 @@ TEST(MsiFile, RefusesAFileWithoutAWholeHorizontalPattern)
          "The file gives the horizontal pattern at 2 azimuths, 0° and 180°; a horizontal pattern needs the whole "
          "circle."},
         {"HORIZONTAL 4\n0 120\n90 120\n180 120\n270 120\n",
-         "The horizontal pattern lies 100 dB or more below the gain in every direction."},
+         "The horizontal pattern lies more than 100 dB below the gain in every direction."},
         {std::string(AllRound) + "VERTICAL 1\n10 -3\n",
          "The pattern rises 3.0 dB above the gain that the file gives. Give its attenuations from the strongest "
          "direction, at 0 dB."},
