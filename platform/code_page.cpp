@@ -21,6 +21,28 @@ constexpr std::array<char16_t, 128> UpperHalf = {
     0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4,
     0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
 
+constexpr unsigned char SmallLetterOffset = 0x20;
+
+/// Each byte's small letter, or the byte itself.
+constexpr std::array<unsigned char, 256> SmallLetters = [] {
+    std::array<unsigned char, 256> small{};
+    for (unsigned byte = 0; byte < small.size(); ++byte)
+        small[byte] = static_cast<unsigned char>(byte);
+    for (unsigned byte = 'A'; byte <= 'Z'; ++byte)
+        small[byte] = static_cast<unsigned char>(byte + SmallLetterOffset);
+    // Ŕ to Ţ lie 0x20 below their small letters, except the sign ×; ß has no capital.
+    for (unsigned byte = 0xC0; byte <= 0xDE; ++byte) {
+        if (byte != 0xD7)
+            small[byte] = static_cast<unsigned char>(byte + SmallLetterOffset);
+    }
+    // Š Ś Ť Ž Ź Ł Ą Ş Ż Ľ, each followed by its small letter.
+    constexpr std::array<unsigned char, 20> Scattered = {0x8A, 0x9A, 0x8C, 0x9C, 0x8D, 0x9D, 0x8E, 0x9E, 0x8F, 0x9F,
+                                                         0xA3, 0xB3, 0xA5, 0xB9, 0xAA, 0xBA, 0xAF, 0xBF, 0xBC, 0xBE};
+    for (std::size_t i = 0; i < Scattered.size(); i += 2)
+        small[Scattered[i]] = Scattered[i + 1];
+    return small;
+}();
+
 std::string Utf8Of(char16_t character)
 {
     const auto continuation = [](unsigned bits) { return static_cast<char>(0x80 | (bits & 0x3F)); };
@@ -32,6 +54,33 @@ std::string Utf8Of(char16_t character)
 bool IsAscii(char byte)
 {
     return static_cast<unsigned char>(byte) < FirstNonAscii;
+}
+
+char SmallLetterOf(char byte)
+{
+    return static_cast<char>(SmallLetters[static_cast<unsigned char>(byte)]);
+}
+
+/// Every letter of the code page that has a pair takes two bytes in UTF-8, as its pair does.
+void FoldUtf8(std::string& text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < FirstNonAscii) {
+            text[i] = SmallLetterOf(text[i]);
+            continue;
+        }
+        const auto next = static_cast<unsigned char>(i + 1 < text.size() ? text[i + 1] : 0);
+        if ((lead & 0xE0) != 0xC0 || (next & 0xC0) != 0x80)
+            continue;
+        const auto character = static_cast<char16_t>((lead & 0x1F) << 6 | (next & 0x3F));
+        if (const auto* found = std::ranges::find(UpperHalf, character); found != UpperHalf.end()) {
+            const auto small = static_cast<unsigned char>(
+                SmallLetterOf(static_cast<char>(FirstNonAscii + (found - UpperHalf.begin()))));
+            text.replace(i, 2, Utf8Of(UpperHalf[small - FirstNonAscii]));
+        }
+        ++i;
+    }
 }
 
 } // namespace
@@ -102,6 +151,16 @@ std::optional<std::string> Utf8ToCp1250(std::string_view text)
         text.remove_prefix(Utf8Of(*found).size());
     }
     return encoded;
+}
+
+std::string FoldedCase(std::string_view text, bool utf8)
+{
+    std::string folded(text);
+    if (utf8)
+        FoldUtf8(folded);
+    else
+        std::ranges::transform(folded, folded.begin(), SmallLetterOf);
+    return folded;
 }
 
 } // namespace kv

@@ -1,40 +1,49 @@
 #include "platform/text.h"
 
+#include "platform/code_page.h"
+
 #include <algorithm>
+#include <utility>
 
 namespace kv {
 namespace {
 
 constexpr std::string_view WhiteSpace = " \t\r\n";
 
-char Lower(char c)
+/// Two texts with their letters folded alike: as UTF-8 when both are UTF-8, else as code page 1250.
+std::pair<std::string, std::string> FoldedAlike(std::string_view a, std::string_view b)
 {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    const bool utf8 = IsUtf8(a) && IsUtf8(b);
+    return {FoldedCase(a, utf8), FoldedCase(b, utf8)};
 }
 
 } // namespace
 
 bool EqualsNoCase(std::string_view a, std::string_view b)
 {
-    return std::ranges::equal(a, b, {}, Lower, Lower);
+    if (a.size() != b.size())
+        return false;
+    const auto [foldedA, foldedB] = FoldedAlike(a, b);
+    return foldedA == foldedB;
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix)
 {
-    return EqualsNoCase(text.substr(0, prefix.size()), prefix);
+    const auto [folded, foldedPrefix] = FoldedAlike(text, prefix);
+    return folded.starts_with(foldedPrefix);
 }
 
 bool EndsWithNoCase(std::string_view text, std::string_view suffix)
 {
-    return text.size() >= suffix.size() && EqualsNoCase(text.substr(text.size() - suffix.size()), suffix);
+    const auto [folded, foldedSuffix] = FoldedAlike(text, suffix);
+    return folded.ends_with(foldedSuffix);
 }
 
 std::size_t FindNoCase(std::string_view text, std::string_view part)
 {
-    if (part.empty())
-        return 0;
-    const auto found = std::ranges::search(text, part, {}, Lower, Lower);
-    return found.empty() ? std::string_view::npos : static_cast<std::size_t>(found.begin() - text.begin());
+    // Folding keeps the length, so a place in the folded text is the same in the text.
+    const auto [folded, foldedPart] = FoldedAlike(text, part);
+    return folded.find(foldedPart);
 }
 
 bool Contains(std::string_view text, std::string_view part)

@@ -4,7 +4,8 @@
 #include <string_view>
 #include <vector>
 
-// Byte strings. "No case" folds the ASCII letters only, whatever the locale.
+// Byte strings. "No case" folds letters as Windows does in code page 1250, whatever the locale: A to Z, and each pair
+// such as Ł ł. Two texts are compared as UTF-8 when both are UTF-8, else as code page 1250.
 namespace kv {
 
 bool EqualsNoCase(std::string_view a, std::string_view b);

@@ -181,6 +181,11 @@ TEST(Paths, FindNamesThatWindowsWroteInItsCodePage)
     EXPECT_EQ(ResolvePath(dir / PathFromText(windows("Góry\\Łysica.elv"))), grid);
     EXPECT_EQ(ResolvePath(dir / windows("GóRY/ŁYSICA.ELV")), grid);
     EXPECT_EQ(ResolvePath(dir / "Łódź.kvp"), windowsNamed);
+    // Polish letters differ in case as Windows folds them, in either encoding of either name.
+    EXPECT_EQ(ResolvePath(dir / PathFromText(windows("GÓRY\\łYSICA.ELV"))), grid);
+    EXPECT_EQ(ResolvePath(dir / "gÓRY/łysica.elv"), grid);
+    EXPECT_EQ(ResolvePath(dir / "ŁÓDŹ.KVP"), windowsNamed);
+    EXPECT_EQ(ResolvePath(dir / windows("łÓdŹ.kvp")), windowsNamed);
     EXPECT_EQ(ResolvePath(dir / windows("Góry/Nowy.elv")), dir / "Góry" / windows("Nowy.elv"));
 }
 

@@ -10,6 +10,8 @@
 #include <climits>
 #include <clocale>
 #include <numeric>
+#include <set>
+#include <utility>
 
 namespace kv::test {
 namespace {
@@ -25,15 +27,49 @@ TEST(Text, SplitsLinesAndTokens)
     EXPECT_EQ(Trim("  "), "");
 }
 
-TEST(Text, FoldsTheCaseOfAsciiLettersOnly)
+TEST(Text, FoldsTheCaseOfLettersAsWindowsDoes)
 {
     EXPECT_TRUE(EqualsNoCase("Geo", "gEO"));
-    EXPECT_FALSE(EqualsNoCase("\xA3", "\xB3"));
     EXPECT_FALSE(EqualsNoCase("[", "{"));
     EXPECT_FALSE(StartsWithNoCase("ge", "geo"));
     EXPECT_FALSE(EndsWithNoCase("nt", ".ant"));
     EXPECT_EQ(FindNoCase("a GAIN", "gain"), 2U);
     EXPECT_EQ(FindNoCase("a GAI", "gain"), std::string_view::npos);
+
+    EXPECT_TRUE(EqualsNoCase("WIELKOŚĆ LITER.MAP", "Wielkość liter.map"));
+    EXPECT_TRUE(EqualsNoCase(Utf8ToCp1250("GÓRY ŚWIĘTOKRZYSKIE").value(), Utf8ToCp1250("Góry Świętokrzyskie").value()));
+    EXPECT_TRUE(StartsWithNoCase("ŁÓDŹ/MAPY", "łódź"));
+    EXPECT_TRUE(EndsWithNoCase("Góry.ELV", ".elv"));
+    EXPECT_EQ(FindNoCase("/mapy/ŁÓDŹ/a.map", "łódź"), 6U);
+    // The same letters in the two encodings are different names, and a letter is not its plain form.
+    EXPECT_FALSE(EqualsNoCase("Ł", Utf8ToCp1250("ł").value()));
+    EXPECT_FALSE(EqualsNoCase("Ł", "L"));
+}
+
+TEST(Text, FoldsEveryPairOfLettersOfTheCodePageAndNothingElse)
+{
+    // Capital and small letter, as the code page's chart pairs them.
+    constexpr std::string_view Pairs =
+        "ŠšŚśŤťŽžŹźŁłĄąŞşĽľŻżŔŕÁáÂâĂăÄäĹĺĆćÇçČčÉéĘęËëĚěÍíÎîĎďĐđŃńŇňÓóÔôŐőÖöŘřŮůÚúŰűÜüÝýŢţ";
+    std::set<std::pair<std::string, std::string>> pairs;
+    for (std::size_t i = 0; i + 4 <= Pairs.size(); i += 4) {
+        pairs.emplace(Pairs.substr(i, 2), Pairs.substr(i + 2, 2));
+        pairs.emplace(Pairs.substr(i + 2, 2), Pairs.substr(i, 2));
+    }
+    ASSERT_EQ(pairs.size(), 80U);
+    for (int a = 0x80; a < 0x100; ++a) {
+        for (int b = 0x80; b < 0x100; ++b) {
+            if (a == b)
+                continue;
+            const std::string windowsA(1, static_cast<char>(a));
+            const std::string windowsB(1, static_cast<char>(b));
+            const std::string utf8A = Cp1250ToUtf8(windowsA);
+            const std::string utf8B = Cp1250ToUtf8(windowsB);
+            const bool paired = pairs.contains({utf8A, utf8B});
+            EXPECT_EQ(EqualsNoCase(windowsA, windowsB), paired) << utf8A << ' ' << utf8B;
+            EXPECT_EQ(EqualsNoCase("x" + utf8A, "X" + utf8B), paired) << utf8A << ' ' << utf8B;
+        }
+    }
 }
 
 TEST(CodePage, CarriesEveryByteThroughUtf8)
