@@ -1,5 +1,7 @@
 #include "platform/code_page.h"
 
+#include "platform/text.h"
+
 #include <algorithm>
 #include <array>
 
@@ -61,25 +63,74 @@ char SmallLetterOf(char byte)
     return static_cast<char>(SmallLetters[static_cast<unsigned char>(byte)]);
 }
 
+struct Decoded {
+    char32_t Character = 0;
+    std::size_t Length = 0; ///< In bytes.
+};
+
+/// The character at the start of a UTF-8 text; nothing when the text does not begin with a well-formed one.
+std::optional<Decoded> FirstCharacter(std::string_view text)
+{
+    constexpr char32_t MaxCharacter = 0x10FFFF;
+    constexpr char32_t FirstSurrogate = 0xD800;
+    constexpr char32_t LastSurrogate = 0xDFFF;
+    // By the number of bytes that follow the first: the least character that needs them, and the bits of the first.
+    constexpr std::array<char32_t, 4> LeastOfLength = {0, 0x80, 0x800, 0x10000};
+    constexpr std::array<unsigned, 4> LeadBits = {0x7F, 0x1F, 0x0F, 0x07};
+    if (text.empty())
+        return std::nullopt;
+    const auto lead = static_cast<unsigned char>(text.front());
+    std::size_t following = 0;
+    if (lead >= 0xF0 && lead < 0xF8)
+        following = 3;
+    else if (lead >= 0xE0 && lead < 0xF0)
+        following = 2;
+    else if (lead >= 0xC0 && lead < 0xE0)
+        following = 1;
+    else if (lead >= FirstNonAscii)
+        return std::nullopt;
+    if (text.size() <= following)
+        return std::nullopt;
+    char32_t character = lead & LeadBits[following];
+    for (std::size_t i = 1; i <= following; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80)
+            return std::nullopt;
+        character = character << 6 | (next & 0x3F);
+    }
+    if (character < LeastOfLength[following] || character > MaxCharacter ||
+        (character >= FirstSurrogate && character <= LastSurrogate))
+        return std::nullopt;
+    return Decoded{character, following + 1};
+}
+
+/// The byte of the code page for a character; nothing when the code page lacks it.
+std::optional<char> Cp1250Of(char32_t character)
+{
+    if (character < FirstNonAscii)
+        return static_cast<char>(character);
+    const auto* found = std::ranges::find(UpperHalf, character);
+    if (found == UpperHalf.end())
+        return std::nullopt;
+    return static_cast<char>(FirstNonAscii + (found - UpperHalf.begin()));
+}
+
 /// Every letter of the code page that has a pair takes two bytes in UTF-8, as its pair does.
 void FoldUtf8(std::string& text)
 {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < FirstNonAscii) {
-            text[i] = SmallLetterOf(text[i]);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::optional<Decoded> first = FirstCharacter(std::string_view(text).substr(i));
+        if (!first) {
+            ++i;
             continue;
         }
-        const auto next = static_cast<unsigned char>(i + 1 < text.size() ? text[i + 1] : 0);
-        if ((lead & 0xE0) != 0xC0 || (next & 0xC0) != 0x80)
-            continue;
-        const auto character = static_cast<char16_t>((lead & 0x1F) << 6 | (next & 0x3F));
-        if (const auto* found = std::ranges::find(UpperHalf, character); found != UpperHalf.end()) {
-            const auto small = static_cast<unsigned char>(
-                SmallLetterOf(static_cast<char>(FirstNonAscii + (found - UpperHalf.begin()))));
-            text.replace(i, 2, Utf8Of(UpperHalf[small - FirstNonAscii]));
+        if (const std::optional<char> byte = Cp1250Of(first->Character)) {
+            const char small = SmallLetterOf(*byte);
+            if (small != *byte)
+                text.replace(i, first->Length, Cp1250ToUtf8(std::string_view(&small, 1)));
         }
-        ++i;
+        i += first->Length;
     }
 }
 
@@ -100,36 +151,11 @@ std::string Cp1250ToUtf8(std::string_view text)
 
 bool IsUtf8(std::string_view text)
 {
-    constexpr char32_t MaxCharacter = 0x10FFFF;
-    constexpr char32_t FirstSurrogate = 0xD800;
-    constexpr char32_t LastSurrogate = 0xDFFF;
-    // By the number of bytes that follow the first: the least character that needs them, and the bits of the first.
-    constexpr std::array<char32_t, 4> LeastOfLength = {0, 0x80, 0x800, 0x10000};
-    constexpr std::array<unsigned, 4> LeadBits = {0x7F, 0x1F, 0x0F, 0x07};
     while (!text.empty()) {
-        const auto lead = static_cast<unsigned char>(text.front());
-        std::size_t following = 0;
-        if (lead >= 0xF0 && lead < 0xF8)
-            following = 3;
-        else if (lead >= 0xE0 && lead < 0xF0)
-            following = 2;
-        else if (lead >= 0xC0 && lead < 0xE0)
-            following = 1;
-        else if (lead >= FirstNonAscii)
+        const std::optional<Decoded> first = FirstCharacter(text);
+        if (!first)
             return false;
-        if (text.size() <= following)
-            return false;
-        char32_t character = lead & LeadBits[following];
-        for (std::size_t i = 1; i <= following; ++i) {
-            const auto next = static_cast<unsigned char>(text[i]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            character = character << 6 | (next & 0x3F);
-        }
-        if (character < LeastOfLength[following] || character > MaxCharacter ||
-            (character >= FirstSurrogate && character <= LastSurrogate))
-            return false;
-        text.remove_prefix(following + 1);
+        text.remove_prefix(first->Length);
     }
     return true;
 }
@@ -139,18 +165,32 @@ std::optional<std::string> Utf8ToCp1250(std::string_view text)
     std::string encoded;
     encoded.reserve(text.size());
     while (!text.empty()) {
-        if (IsAscii(text.front())) {
-            encoded += text.front();
-            text.remove_prefix(1);
-            continue;
-        }
-        const auto* found = std::ranges::find_if(UpperHalf, [&](char16_t c) { return text.starts_with(Utf8Of(c)); });
-        if (found == UpperHalf.end())
+        const std::optional<Decoded> first = FirstCharacter(text);
+        if (!first)
             return std::nullopt;
-        encoded += static_cast<char>(FirstNonAscii + (found - UpperHalf.begin()));
-        text.remove_prefix(Utf8Of(*found).size());
+        const std::optional<char> byte = Cp1250Of(first->Character);
+        if (!byte)
+            return std::nullopt;
+        encoded += *byte;
+        text.remove_prefix(first->Length);
     }
     return encoded;
+}
+
+std::string Cp1250TextOfFile(std::string_view content, std::string_view separators)
+{
+    std::string_view utf8 = WithoutByteOrderMark(content);
+    if (utf8.size() == content.size())
+        return std::string(content);
+    std::string text;
+    text.reserve(utf8.size());
+    while (!utf8.empty()) {
+        const std::string_view piece = utf8.substr(0, utf8.find_first_of(separators));
+        text += Utf8ToCp1250(piece).value_or(std::string(piece));
+        text += utf8.substr(piece.size(), 1);
+        utf8.remove_prefix(std::min(piece.size() + 1, utf8.size()));
+    }
+    return text;
 }
 
 std::string FoldedCase(std::string_view text, bool utf8)

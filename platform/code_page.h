@@ -16,6 +16,12 @@ bool IsUtf8(std::string_view text);
 /// Nothing when the text is not UTF-8 or holds a character that the code page lacks.
 std::optional<std::string> Utf8ToCp1250(std::string_view text);
 
+/// The text of a file in Korvane's encoding. A file that begins with a UTF-8 byte-order mark was saved as UTF-8 by an
+/// editor: each piece of it between two `separators` is converted to the code page, and a piece that the code page
+/// cannot hold whole stays as it was read, as a path that only the host's bytes can spell does. Any other file is the
+/// code page already.
+std::string Cp1250TextOfFile(std::string_view content, std::string_view separators);
+
 /// The text with its capitals made small as Windows folds the letters of the code page: A to Z, and each pair such as
 /// Ł ł, Ś ś or Ő ő. `utf8`: the text is UTF-8, else it is in the code page. Letters without a pair, such as ß, and
 /// every other character stay as they are, and so does the length.

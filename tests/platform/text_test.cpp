@@ -88,6 +88,19 @@ TEST(CodePage, RefusesForeignCharactersAndBrokenUtf8)
         EXPECT_EQ(Utf8ToCp1250(text), std::nullopt) << text;
 }
 
+TEST(CodePage, ConvertsAFileThatAnEditorSavedAsUtf8)
+{
+    const std::string windows = Utf8ToCp1250("Sowia Góra").value();
+    EXPECT_EQ(Cp1250TextOfFile("\xEF\xBB\xBF<Base Name=\"Sowia Góra\">\r\n", "\"<>\r\n"),
+              "<Base Name=\"" + windows + "\">\r\n");
+    // A piece that the code page cannot hold whole, or that is no UTF-8, stays as it was read.
+    EXPECT_EQ(Cp1250TextOfFile("\xEF\xBB\xBFSowia Góra=Góra 北,Łódź,\xA3\xF3\x64\x9F", "=,"),
+              windows + "=Góra 北," + Utf8ToCp1250("Łódź").value() + ",\xA3\xF3\x64\x9F");
+    // Without the mark a file is the code page's already.
+    EXPECT_EQ(Cp1250TextOfFile("Sowia Góra", ","), "Sowia Góra");
+    EXPECT_EQ(Cp1250TextOfFile("\xEF\xBB\xBF", ","), "");
+}
+
 TEST(CodePage, TellsUtf8FromWhatIsNot)
 {
     for (const char* text : {"", "Łódź", "Москва", "\xF0\x9F\x93\xA1", "\x7F"})

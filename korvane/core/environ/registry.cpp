@@ -2,6 +2,7 @@
 
 #include "korvane/core/common/storable_text.h"
 #include "korvane/core/environ/environment.h"
+#include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/number_text.h"
@@ -55,9 +56,9 @@ bool ReadValue(const Environment& env, std::string_view value, TPropagationModel
 template <class Entry>
 std::vector<Entry> ReadRegistry(const Environment& env, std::string_view fileName)
 {
-    const std::string text = ReadFile(env.InstallDir / fileName).value_or("");
+    const std::string text = Cp1250TextOfFile(ReadFile(env.InstallDir / fileName).value_or(""), "=,\r\n");
     std::vector<Entry> entries;
-    for (const std::string_view line : SplitLines(WithoutByteOrderMark(text))) {
+    for (const std::string_view line : SplitLines(text)) {
         const std::vector<std::string_view> parts = Tokenize(line, "=");
         if (parts.size() < 2)
             continue;

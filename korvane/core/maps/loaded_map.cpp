@@ -136,7 +136,8 @@ bool LoadLayerFile(LoadedMap& map, const Environment& env, const fs::path& path)
         return false;
     map.LayerFileDir = std::move(folder);
     TNotify notify(map, env);
-    XmlStream(notify).parse(*text);
+    const std::string content = XmlTextOfFile(*text);
+    XmlStream(notify).parse(content);
     if (notify.Damage())
         map.Damage = "The map-layer file " + ReadablePath(path) + " is damaged " + *notify.Damage() +
                      ". Some of its layers may be missing.";

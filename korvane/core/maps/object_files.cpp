@@ -3,6 +3,7 @@
 #include "korvane/core/common/geo_text.h"
 #include "korvane/core/common/storable_text.h"
 #include "platform/binary.h"
+#include "platform/code_page.h"
 #include "platform/number_text.h"
 #include "platform/numeric.h"
 #include "platform/text.h"
@@ -87,7 +88,8 @@ void AppendPolylineRecord(std::string& bytes, const MapPolyline& polyline)
 std::vector<UserObject> ParseObjectLines(std::string_view text)
 {
     std::vector<UserObject> objects;
-    for (const std::string_view line : SplitLines(WithoutByteOrderMark(text))) {
+    const std::string lines = Cp1250TextOfFile(text, ",\r\n");
+    for (const std::string_view line : SplitLines(lines)) {
         const std::vector<std::string_view> fields = Tokenize(line, ",");
         if (!line.starts_with(';') && fields.size() >= FieldCount)
             objects.push_back(ObjectOf(fields));

@@ -314,7 +314,8 @@ TProject::TProject(const Environment& env, StoredSettings& settings, const fs::p
 
     StoredSettings read = settings;
     TPrjNotify notify(*this, env, read);
-    XmlStream(notify).parse(*text);
+    const std::string content = XmlTextOfFile(*text);
+    XmlStream(notify).parse(content);
     notify.Finish();
     settings = read;
     ReloadUserObjects();

@@ -1,11 +1,18 @@
 #include "korvane/core/xml/xml_stream.h"
 
 #include "korvane/core/xml/xml_parser.h"
+#include "platform/code_page.h"
 
 #include <algorithm>
 #include <string>
 
 namespace kv {
+
+std::string XmlTextOfFile(std::string_view content)
+{
+    // Names and paths stand between quotes, and content between tags.
+    return Cp1250TextOfFile(content, "\"<>\r\n");
+}
 
 bool XmlStream::parse(std::string_view text)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // The reader of project and map-layer files. It knows nested elements, attributes and plain content, passes over
@@ -48,6 +49,10 @@ private:
     const char* counted_ = nullptr;
     int line_ = 1;
 };
+
+/// The text of a project or map-layer file as Korvane holds it: in code page 1250, also when an editor saved the file
+/// as UTF-8.
+std::string XmlTextOfFile(std::string_view content);
 
 /// Element names match exactly, unlike attribute names.
 inline bool XmlNameIs(std::string_view name, std::string_view literal)
