@@ -60,9 +60,12 @@ std::optional<ScreenPoint> PlacePoint(const LoadedMap& map, MapPoint point, bool
 
 void LoadLayerObjects(TMapLayer& layer)
 {
+    layer.ObjectsUnread = false;
     if (!HasObjectFile(layer.Type))
         return;
-    const std::string content = ReadFile(layer.FilePath).value_or("");
+    const std::optional<std::string> read = ReadFile(layer.FilePath);
+    layer.ObjectsUnread = !read;
+    const std::string content = read.value_or("");
     std::string_view rest = content;
     if (layer.Type == LayerType::Points)
         MoveToEnd(ParseObjectLines(content), layer.Objects);

@@ -10,7 +10,7 @@
 // The objects of vector layers: their files, and their places in a drawing.
 namespace kv {
 
-/// Appends the objects of the layer's file. A file that does not open adds none.
+/// Appends the objects of the layer's file. A file that does not open adds none, and sets ObjectsUnread.
 void LoadLayerObjects(TMapLayer& layer);
 void ReloadLayerObjects(TMapLayer& layer);
 

@@ -73,6 +73,9 @@ public:
     /// The first damage that the file showed.
     const std::optional<std::string>& Damage() const { return damage_; }
 
+    /// A line for each layer whose object file was not read, each beginning with a line break.
+    const std::string& UnreadLayers() const { return unread_; }
+
 private:
     void CreateLayer(const XmlAttributes& attributes)
     {
@@ -87,6 +90,8 @@ private:
         layer->FilePath = map_.LayerFileDir / PathFromFileText(*filePath).relative_path();
         layer->Geographic = LeadingInt(attributes.Find("Xform").value_or("")) != 0;
         LoadLayerObjects(*layer);
+        if (layer->ObjectsUnread)
+            unread_ += "\n" + std::string(*name) + ": " + ReadablePath(layer->FilePath);
         if (layer->Type == LayerType::Elevation)
             BindElevationLayer(map_, env_, *layer);
         lastLayer_ = layer.get();
@@ -108,14 +113,17 @@ private:
     const Environment& env_;
     TMapLayer* lastLayer_ = nullptr;
     std::optional<std::string> damage_;
+    std::string unread_;
 };
 
 void SaveLayersOfType(const std::vector<LayerNode>& nodes, LayerType type, std::optional<std::string>& firstFailure)
 {
     for (const LayerNode& node : nodes) {
         try {
-            if (node.Layer && node.Layer->Type == type)
-                SaveLayerObjects(*node.Layer);
+            const TMapLayer* layer = node.Layer.get();
+            if (layer && layer->Type == type &&
+                !(layer->ObjectsUnread && layer->Polylines.empty() && layer->Objects.empty()))
+                SaveLayerObjects(*layer);
         } catch (const Error& error) {
             firstFailure = firstFailure.value_or(error.what());
         }
@@ -141,6 +149,9 @@ bool LoadLayerFile(LoadedMap& map, const Environment& env, const fs::path& path)
     if (notify.Damage())
         map.Damage = "The map-layer file " + ReadablePath(path) + " is damaged " + *notify.Damage() +
                      ". Some of its layers may be missing.";
+    if (!notify.UnreadLayers().empty())
+        map.UnreadLayers =
+            "These layers show nothing, as their files are missing or cannot be read:" + notify.UnreadLayers();
     return true;
 }
 

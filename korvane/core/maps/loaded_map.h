@@ -26,6 +26,10 @@ struct LoadedMap {
 
     /// What the user must be told about a map-layer file that was not read whole; empty when it was.
     std::string Damage;
+
+    /// What the user must be told about the layers whose object files are missing or cannot be read; empty when there
+    /// are none. Such a layer stays in the map, without objects.
+    std::string UnreadLayers;
 };
 
 /// Replaces the map by that of a map-layer file. False, and no map, when the file does not open. A damaged file gives
@@ -36,7 +40,9 @@ bool LoadLayerFile(LoadedMap& map, const Environment& env, const fs::path& path)
 /// Leaves no map.
 void FreeAllLayers(LoadedMap& map);
 
-/// Writes the object files of all layers of that type. Throws the Error of the first that fails, after trying all.
+/// Writes the object files of all layers of that type. A layer whose file could not be read and that has been given no
+/// objects since is passed over, so that its file is neither created nor emptied. Throws the Error of the first that
+/// fails, after trying all.
 void SaveAllLayersOfType(const LoadedMap& map, LayerType type);
 
 } // namespace kv

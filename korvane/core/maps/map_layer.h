@@ -53,6 +53,9 @@ struct TMapLayer {
 
     std::vector<MapPolyline> Polylines; ///< Of a layer of polylines or polygons.
     std::vector<UserObject> Objects;    ///< Of a layer of points.
+
+    /// The layer has an object file, which was missing or could not be read when its objects were loaded.
+    bool ObjectsUnread = false;
 };
 
 struct LayerNode {

@@ -13,6 +13,8 @@ void WarnOfDamage(const LoadedMap& map, UserInterface& ui)
 {
     if (!map.Damage.empty())
         ui.ShowMessage(MessageKind::Warning, map.Damage);
+    if (!map.UnreadLayers.empty())
+        ui.ShowMessage(MessageKind::Warning, map.UnreadLayers);
 }
 
 void WarnWithoutCoordinates(const LoadedMap& map, UserInterface& ui)

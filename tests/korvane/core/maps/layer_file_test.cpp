@@ -1,5 +1,8 @@
 #include "korvane/core/maps/grids.h"
+#include "korvane/core/maps/layer_objects.h"
+#include "korvane/core/maps/object_files.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "tests/korvane/core/maps/map_fixture.h"
 
 #include <gmock/gmock.h>
@@ -89,6 +92,42 @@ TEST_F(LayerFile, KeepsTheWholeLayersOfAFileThatBreaksOffAndNamesIt)
     ASSERT_TRUE(LoadText(whole));
     EXPECT_EQ(Map.LayerTree.Layers().size(), 3U);
     EXPECT_EQ(Map.Damage, "");
+}
+
+TEST_F(LayerFile, NamesInOneMessageTheLayersWhoseFilesAreNotThereAndKeepsThem)
+{
+    const std::string line = [] {
+        std::string bytes;
+        AppendPolylineRecord(bytes, {{{1, 2}, {3, 4}}});
+        return bytes;
+    }();
+    const fs::path roads = Dir.Write("Maps/roads.bin", "");
+    // A folder is no file that can be read.
+    fs::create_directory(Env.MapDir / "rivers.bin");
+    Load(R"(<Layer Name="Roads" Type="1" FilePath="roads.bin"/><Layer Name="Paths" Type="1" FilePath="paths.bin"/>)"
+         R"(<Layer Name="Rivers" Type="1" FilePath="rivers.bin"/><Layer Name="Lakes" Type="2" FilePath="lakes.bin"/>)"
+         R"(<Layer Name="Towns" Type="3" FilePath="towns.txt"/><Layer Name="Frame" Type="4" FilePath=""/>)");
+    EXPECT_EQ(Map.UnreadLayers, "These layers show nothing, as their files are missing or cannot be read:\nPaths: " +
+                                    (Env.MapDir / "paths.bin").string() +
+                                    "\nRivers: " + (Env.MapDir / "rivers.bin").string() +
+                                    "\nLakes: " + (Env.MapDir / "lakes.bin").string() +
+                                    "\nTowns: " + (Env.MapDir / "towns.txt").string());
+    ASSERT_EQ(Map.LayerTree.Layers().size(), 7U);
+    EXPECT_TRUE(Layer(2).ObjectsUnread);
+    EXPECT_FALSE(Layer(1).ObjectsUnread);
+
+    // Saving the layers of that type neither creates the missing file nor writes over what could not be read, until
+    // the layer is given objects.
+    Layer(1).Polylines.push_back({{{1, 2}, {3, 4}}});
+    SaveAllLayersOfType(Map, LayerType::Polylines);
+    EXPECT_EQ(ReadFile(roads), line);
+    EXPECT_FALSE(FileExists(Env.MapDir / "paths.bin"));
+    MoveLayerObject(Layer(1), 0, Layer(2));
+    SaveAllLayersOfType(Map, LayerType::Polylines);
+    EXPECT_EQ(ReadFile(Env.MapDir / "paths.bin"), line);
+
+    Load();
+    EXPECT_EQ(Map.UnreadLayers, "");
 }
 
 TEST_F(LayerFile, BindsTheLastElevationLayer)

@@ -113,13 +113,15 @@ TEST_F(LayerObjects, AllLayersOfATypeAreSavedEvenWhenOneFails)
 {
     const fs::path roads = Dir.Write("Maps/roads.bin", Line + Dot + Line);
     const fs::path lakes = Dir.Write("Maps/lakes.bin", Line);
-    Load(R"(<Layer Name="" Type="1" FilePath="missing/a.bin"/><Layer Name="" Type="1" FilePath="roads.bin"/>)"
+    fs::permissions(Dir.Write("Maps/protected.bin", Dot), fs::perms::owner_read);
+    Load(R"(<Layer Name="" Type="1" FilePath="protected.bin"/><Layer Name="" Type="1" FilePath="roads.bin"/>)"
          R"(<Layer Name="" Type="1" FilePath="paths.bin"/><Layer Name="" Type="2" FilePath="lakes.bin"/>)");
     MoveLayerObject(Layer(2), 1, Layer(3));
     RemoveLayerObject(Layer(2), 0);
     RemoveLayerObject(Layer(4), 0);
 
     EXPECT_THROW(SaveAllLayersOfType(Map, LayerType::Polylines), Error);
+    EXPECT_EQ(ReadFile(Dir / "Maps/protected.bin"), Dot);
     EXPECT_EQ(ReadFile(roads), Line);
     EXPECT_EQ(ReadFile(Dir / "Maps/paths.bin"), Dot);
     EXPECT_EQ(ReadFile(lakes), Line);
