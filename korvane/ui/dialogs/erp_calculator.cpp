@@ -43,7 +43,7 @@ TERPCalculator::TERPCalculator(QWidget* parent)
     form->addRow(ButtonRow({MakeCancelButton(this, "btnClose", "Close")}));
 
     for (QLineEdit* edit : {edPower, edGain, edLoss}) {
-        InstallKeyFilter(edit, [](QChar key, const QString& /*text*/) { return FilterFloatKey(key, false, false); });
+        InstallKeyFilter(edit, FloatKeys(false));
         Connect(edit, &QLineEdit::textChanged, this, &TERPCalculator::edPowerChange);
     }
 }

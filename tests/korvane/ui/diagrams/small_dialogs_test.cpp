@@ -18,16 +18,18 @@ TEST(ErpCalculator, FollowsEveryKey)
     EXPECT_EQ(erp.text(), "12.0");
     EXPECT_EQ(calculator.focusWidget()->objectName(), "edPower");
 
-    const std::array<const char*, 3> steps[] = {{"edLoss", "", ""},         {"edLoss", "0", "13.0"},
-                                                {"edGain", "-3,5", "13.5"}, {"edGain", "-2", "12.0"},
-                                                {"edPower", "0.5", "-1.0"}, {"edPower", "1.5.2", "3.8"}};
+    const std::array<const char*, 3> steps[] = {
+        {"edLoss", "", ""},         {"edLoss", "0", "13.0"},     {"edGain", "-3,5", "13.5"},   {"edGain", "-2", "12.0"},
+        {"edPower", "0.5", "-1.0"}, {"edPower", "1.2,3", "2.9"}, {"edPower", "12,5,5", "13.0"}};
     for (const auto& [edit, keys, expected] : steps) {
         Enter(calculator, edit, keys);
         EXPECT_EQ(erp.text(), expected) << edit << ' ' << keys;
     }
+    // One decimal separator to a number: the second is not taken.
+    EXPECT_EQ(Find<QLineEdit>(calculator, "edPower").text(), "12,55");
 
     Find<QLineEdit>(calculator, "edPower").setText("0");
-    EXPECT_EQ(erp.text(), "3.8");
+    EXPECT_EQ(erp.text(), "13.0");
     // Only pasted text gets a minus past the filter; its decimal comma is read as typed.
     Find<QLineEdit>(calculator, "edPower").setText("10");
     Find<QLineEdit>(calculator, "edGain").setText("-2,5");
