@@ -18,11 +18,30 @@ constexpr int MapRows = 100;
 constexpr int MiddleCol = MapCols / 2;
 constexpr int MiddleRow = MapRows / 2;
 
-std::string WindowsPath(std::string_view path)
+// The names of the files, as a data set in capitals gives them.
+constexpr std::string_view MapNameInCapitals = "GÓRY ŚWIĘTOKRZYSKIE";
+constexpr std::string_view GridNameInCapitals = "ŁYSICA";
+constexpr std::string_view LayerNameInCapitals = "MIEJSCOWOŚCI";
+constexpr std::string_view AntennaFileInCapitals = "ANTENA ŁĄCZNOŚCI.ANT";
+constexpr std::string_view UserObjectsFileInCapitals = "OBIEKTY UŻYTKOWNIKA.USR";
+
+/// The name of a file as the texts give it.
+std::string Spelt(const WindowsTexts& texts, std::string_view name, std::string_view capitals,
+                  std::string_view extension = "")
 {
-    std::string text = Windows(path);
-    std::ranges::replace(text, '/', '\\');
-    return text;
+    return std::string(texts.Capitals ? capitals : name) + std::string(extension);
+}
+
+/// Writes a text as Windows does: CR LF, and in the code page or as UTF-8 behind a byte-order mark.
+void WriteText(const fs::path& path, std::string_view utf8, const WindowsTexts& texts)
+{
+    std::string crlf;
+    for (const char c : utf8) {
+        if (c == '\n' && !crlf.ends_with('\r'))
+            crlf += '\r';
+        crlf += c;
+    }
+    WriteFile(path, texts.Utf8 ? "\xEF\xBB\xBF" + crlf : Windows(crlf));
 }
 
 } // namespace
@@ -40,7 +59,7 @@ PolishDataSet::PolishDataSet(TestInstallation& in) : in_(in)
                  [](int col, int row) { return (col / 10 + row / 10) % 4 * 0x10; });
 
     TMapLayer places{.FilePath = MapFolder() / (std::string(LayerName) + ".bin"), .Type = LayerType::Points};
-    places.Objects.push_back({.Name = Windows("Nowa Słupia"), .X = 606000, .Y = 405000});
+    places.Objects.push_back({.Name = Windows(PlaceName), .X = 606000, .Y = 405000});
     SaveLayerObjects(places);
 
     TAntenna antenna;
@@ -52,15 +71,21 @@ PolishDataSet::PolishDataSet(TestInstallation& in) : in_(in)
     antenna.SaveAntAs(in.Env.AntennaDir / AntennaFile);
 }
 
-std::string PolishDataSet::LayerText() const
+std::string PolishDataSet::LayerText(const WindowsTexts& texts) const
 {
+    const std::string grid = Spelt(texts, GridName, GridNameInCapitals);
+    std::string roads;
+    if (texts.LayerWithoutFile)
+        roads = Format("  <Layer Name=\"%s\" Type=\"1\" FilePath=\"%s.bin\"></Layer>\n", RoadsName.data(),
+                       RoadsName.data());
     return Format(R"(<Map Name="%s">
   <Layer Name="Wysokości" Type="0" FilePath="%s.elv"></Layer>
   <Layer Name="Pokrycie terenu" Type="20" FilePath="%s.ras"></Layer>
-  <Layer Name="%s" Type="3" FilePath="%s.bin"><Style Color="255" Size="4"></Style></Layer>
-</Map>
+  <Layer Name="%s" Type="3" FilePath="%s"><Style Color="255" Size="4"></Style></Layer>
+%s</Map>
 )",
-                  MapName.data(), GridName.data(), GridName.data(), LayerName.data(), LayerName.data());
+                  MapName.data(), grid.c_str(), grid.c_str(), LayerName.data(),
+                  Spelt(texts, LayerName, LayerNameInCapitals, ".bin").c_str(), roads.c_str());
 }
 
 void PolishDataSet::WriteHostLayerFile() const
@@ -68,21 +93,26 @@ void PolishDataSet::WriteHostLayerFile() const
     WriteFile(LayerFile(), LayerText());
 }
 
-void PolishDataSet::WriteWindowsTexts() const
+void PolishDataSet::WriteWindowsTexts(const WindowsTexts& texts) const
 {
-    WriteFile(LayerFile(), Windows(LayerText()));
-    WriteFile(in_.Env.InstallDir / "maps.inf",
-              Windows(MapName) + "=" + WindowsPath("$(MAPS)/" + std::string(MapName) + "/" + std::string(MapName)) +
-                  ".map\r\n");
-    WriteFile(ProjectFile().parent_path() / UserObjectsFile, "");
-
     // The station stands in the middle of the map, where only the map's own plug-in can say which degrees that is.
+    WriteHostLayerFile();
     LoadedMap map;
     if (!LoadLayerFile(map, in_.Env, LayerFile()))
         throw Error("The map of the data set does not load.");
     const MapHeader& header = map.LoadedMapHeader;
     const GeoPoint site = MapPointToGeo(map, {header.X0 + MiddleCol * header.dX, header.Y0 + MiddleRow * header.dY});
-    const std::string mapPath = "$(MAPS)\\" + std::string(MapName) + "\\" + std::string(MapName) + ".map";
+
+    WriteText(LayerFile(), LayerText(texts), texts);
+    WriteText(in_.Env.InstallDir / "maps.inf",
+              std::string(MapName) + "=$(MAPS)\\" + std::string(MapName) + "\\" + std::string(MapName) + ".map\n",
+              texts);
+    WriteFile(ProjectFile().parent_path() / UserObjectsFile, "");
+    const fs::path places = MapFolder() / (std::string(LayerName) + ".bin");
+    WriteText(places, Cp1250ToUtf8(ReadFile(places).value()), texts);
+
+    const std::string mapName = Spelt(texts, MapName, MapNameInCapitals);
+    const std::string mapPath = "$(MAPS)\\" + mapName + "\\" + mapName + Spelt(texts, ".map", ".MAP");
     const std::string project = Format(
         R"(<Project Name="%s" Map="%s" F="450.0">
   <FModel Method="kvhata" Options="0"></FModel>
@@ -102,13 +132,10 @@ void PolishDataSet::WriteWindowsTexts() const
 )",
         ProjectName.data(), mapPath.c_str(), StationName.data(),
         FormatLongitude(static_cast<float>(site.Longitude)).c_str(),
-        FormatLatitude(static_cast<float>(site.Latitude)).c_str(), AntennaFile.data(), ReceiverName.data(),
-        UserObjectsFile.data());
-    const std::string text = Windows(project);
-    std::string crlf;
-    for (const char c : text)
-        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    WriteFile(ProjectFile(), crlf);
+        FormatLatitude(static_cast<float>(site.Latitude)).c_str(),
+        Spelt(texts, AntennaFile, AntennaFileInCapitals).c_str(), ReceiverName.data(),
+        Spelt(texts, UserObjectsFile, UserObjectsFileInCapitals).c_str());
+    WriteText(ProjectFile(), project, texts);
 }
 
 std::string PolishDataSet::AntennaDescription() const

@@ -7,6 +7,13 @@
 
 namespace kv::test {
 
+/// How the texts of a data set from Windows are written.
+struct WindowsTexts {
+    bool Capitals = false;         ///< They name the files in capitals, as Windows lets them.
+    bool Utf8 = false;             ///< In UTF-8 behind a byte-order mark, as an editor saves them.
+    bool LayerWithoutFile = false; ///< The map has a layer of roads whose file is not there.
+};
+
 /// A map with its grids, a layer of named places, an antenna and a project, in a test installation, whose folders,
 /// files and names carry Polish letters. The names here are UTF-8, as the host spells its files.
 struct PolishDataSet {
@@ -19,6 +26,8 @@ struct PolishDataSet {
     static constexpr std::string_view UserObjectsFile = "Obiekty użytkownika.usr";
     static constexpr std::string_view StationName = "Święty Krzyż";
     static constexpr std::string_view ReceiverName = "Przenośny";
+    static constexpr std::string_view PlaceName = "Nowa Słupia"; ///< The one object of the layer.
+    static constexpr std::string_view RoadsName = "Drogi";       ///< Of the layer without a file.
 
     /// Writes the grids, the layer's objects and the antenna.
     explicit PolishDataSet(TestInstallation& in);
@@ -30,15 +39,15 @@ struct PolishDataSet {
     /// Writes the map-layer file with its paths in the host's bytes, as a user of this host would write it.
     void WriteHostLayerFile() const;
 
-    /// Writes the map-layer file, the map registry and the project as Windows writes them: code page 1250 text, in
-    /// which paths have "\" for separators.
-    void WriteWindowsTexts() const;
+    /// Writes the map-layer file, the map registry, the project and the layer's objects as Windows writes them: code
+    /// page 1250 text, in which paths have "\" for separators.
+    void WriteWindowsTexts(const WindowsTexts& texts = {}) const;
 
     /// The description of the antenna, as its pick list shows it.
     std::string AntennaDescription() const;
 
 private:
-    std::string LayerText() const;
+    std::string LayerText(const WindowsTexts& texts = {}) const;
 
     TestInstallation& in_;
 };

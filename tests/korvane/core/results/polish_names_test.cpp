@@ -16,6 +16,7 @@ namespace kv::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -23,20 +24,28 @@ struct PolishNames : testing::Test, TestInstallation {
     PolishDataSet Set{*this};
 
     /// Opens the project, calculates its one pair and shows the coverage, as a user would.
-    void OpenCalculateAndShow()
+    void OpenCalculateAndShow(const WindowsTexts& texts = {})
     {
         OpenProject(State(), Set.ProjectFile(), Ui);
+        if (texts.LayerWithoutFile) {
+            const fs::path roads = Set.MapFolder() / (std::string(PolishDataSet::RoadsName) + ".bin");
+            ASSERT_THAT(Ui.Messages, ElementsAre(HasSubstr("\n" + std::string(PolishDataSet::RoadsName) + ": " +
+                                                           ReadablePath(roads))));
+            Ui.Messages.clear();
+        }
         ASSERT_THAT(Ui.Messages, ElementsAre());
         TProject& project = *Work.ActiveProject;
         EXPECT_EQ(FindMapNameByPath(Env, project.Map), Windows(PolishDataSet::MapName));
-        EXPECT_EQ(GetElevationFileName(Map), Set.MapFolder() / (std::string(PolishDataSet::GridName) + ".elv"));
+        EXPECT_EQ(ResolvePath(GetElevationFileName(Map)),
+                  Set.MapFolder() / (std::string(PolishDataSet::GridName) + ".elv"));
         EXPECT_TRUE(HasClutterLayer(Map));
         const std::span<const LayerNode> layers = Map.LayerTree.Layers();
-        ASSERT_EQ(layers.size(), 2U);
+        ASSERT_EQ(layers.size(), texts.LayerWithoutFile ? 3U : 2U);
         EXPECT_EQ(layers[1].Layer->Objects.size(), 1U);
         const TBaseStation& station = *project.Bases.at(0);
         EXPECT_EQ(GetAntennaDescription(station.AntennaPath(Env)), Set.AntennaDescription());
-        EXPECT_EQ(project.UserObjectsFile, Set.ProjectFile().parent_path() / PolishDataSet::UserObjectsFile);
+        EXPECT_EQ(ResolvePath(project.UserObjectsFile),
+                  Set.ProjectFile().parent_path() / PolishDataSet::UserObjectsFile);
 
         Calculate({.Bases = {0}, .Receivers = {0}, .RangeKm = 4});
         const Raster coverage = BuildResultRaster(State(), TViewMode::Coverage, std::vector{0}, Ui).value();
@@ -44,22 +53,49 @@ struct PolishNames : testing::Test, TestInstallation {
         EXPECT_GT(covered, 3000);
         EXPECT_THAT(Ui.Messages, ElementsAre());
     }
+
+    /// The names in the files from Windows are held in code page 1250.
+    void ExpectWindowsNames() const
+    {
+        const TProject& project = *Work.ActiveProject;
+        EXPECT_EQ(project.Name, Windows(PolishDataSet::ProjectName));
+        EXPECT_EQ(project.Bases.at(0)->Name, Windows(PolishDataSet::StationName));
+        EXPECT_EQ(project.Receivers.at(0)->Name, Windows(PolishDataSet::ReceiverName));
+        EXPECT_EQ(Map.LayerTree.Roots.at(0).Text, Windows(PolishDataSet::MapName));
+        const LayerNode& places = Map.LayerTree.Layers()[1];
+        EXPECT_EQ(places.Text, Windows(PolishDataSet::LayerName));
+        EXPECT_THAT(places.Layer->Objects, ElementsAre(Field(&UserObject::Name, Windows(PolishDataSet::PlaceName))));
+    }
 };
 
 TEST_F(PolishNames, AWindowsDataSetOpensCalculatesAndShowsItsCoverage)
 {
-    Set.WriteWindowsTexts();
-    LoadMapRegistry(Env);
-    OpenCalculateAndShow();
+    // As Windows writes it; naming its files in other capitals, as Windows finds them; saved as UTF-8 by an editor;
+    // and with a layer whose file is missing.
+    for (const WindowsTexts& texts : {WindowsTexts{}, WindowsTexts{.Capitals = true}, WindowsTexts{.Utf8 = true},
+                                      WindowsTexts{.LayerWithoutFile = true}}) {
+        SCOPED_TRACE(testing::Message() << texts.Capitals << texts.Utf8 << texts.LayerWithoutFile);
+        Set.WriteWindowsTexts(texts);
+        LoadMapRegistry(Env);
+        OpenCalculateAndShow(texts);
+        ExpectWindowsNames();
 
-    // What Korvane writes back is code page 1250 still, and reads as it did.
-    Work.ActiveProject->Save();
-    const std::string saved = ReadFile(Set.ProjectFile()).value();
-    EXPECT_FALSE(IsUtf8(saved));
-    EXPECT_THAT(saved, HasSubstr(Windows(std::string("Map=\"$(MAPS)/") + PolishDataSet::MapName.data())));
-    EXPECT_THAT(saved, HasSubstr(Windows(std::string("Name=\"") + PolishDataSet::AntennaFile.data())));
-    EXPECT_THAT(saved, HasSubstr(Windows(std::string("File=\"") + PolishDataSet::UserObjectsFile.data())));
-    OpenCalculateAndShow();
+        // What Korvane writes back is code page 1250, and reads as it did.
+        Work.ActiveProject->Save();
+        const std::string saved = ReadFile(Set.ProjectFile()).value();
+        EXPECT_FALSE(IsUtf8(saved));
+        EXPECT_THAT(saved, testing::StartsWith(Windows(std::string("<Project Name=\"") +
+                                                       PolishDataSet::ProjectName.data() + "\" Map=\"$(MAPS)/")));
+        EXPECT_THAT(saved, HasSubstr(Windows(std::string("<Base Name=\"") + PolishDataSet::StationName.data())));
+        if (!texts.Capitals) {
+            EXPECT_THAT(saved, HasSubstr(Windows(std::string("Map=\"$(MAPS)/") + PolishDataSet::MapName.data())));
+            EXPECT_THAT(saved, HasSubstr(Windows(std::string("Name=\"") + PolishDataSet::AntennaFile.data())));
+            EXPECT_THAT(saved, HasSubstr(Windows(std::string("File=\"") + PolishDataSet::UserObjectsFile.data())));
+        }
+        OpenCalculateAndShow(texts);
+        ExpectWindowsNames();
+        CloseProject(State());
+    }
 }
 
 TEST_F(PolishNames, ADataSetMadeInKorvaneIsWrittenAsWindowsWouldWriteIt)
