@@ -359,23 +359,32 @@ TEST_F(MainWindow, OpensAProjectWhoseMapOrElevationIsMissingAndSaysWhichFile)
 TEST_F(MainWindow, OpensCalculatesAndShowsAWindowsDataSetAndItsPathsReadably)
 {
     const PolishDataSet set(*this);
-    set.WriteWindowsTexts();
-    Open(set.ProjectFile());
-    ASSERT_TRUE(Work.ActiveProject);
-    EXPECT_NO_THROW(Node("Map: Góry Świętokrzyskie"));
-    EXPECT_NO_THROW(Node(ToQString(set.AntennaDescription())));
-    ClickNode("Project: Sieć łączności");
-    EXPECT_EQ(Value("Map name"), "Góry Świętokrzyskie");
-    ClickNode("Map: Góry Świętokrzyskie");
-    EXPECT_EQ(Value("User objects"),
-              QString::fromStdString((set.ProjectFile().parent_path() / PolishDataSet::UserObjectsFile).string()));
+    // Also saved as UTF-8 by an editor, and with a layer whose file is missing, which one warning names.
+    for (const WindowsTexts& texts : {WindowsTexts{}, WindowsTexts{.Utf8 = true, .LayerWithoutFile = true}}) {
+        SCOPED_TRACE(texts.Utf8);
+        set.WriteWindowsTexts(texts);
+        Watchdog.ExpectFile(set.ProjectFile());
+        if (texts.LayerWithoutFile)
+            Watchdog.ExpectMessage("\nDrogi: " + PathToQString(set.MapFolder() / "Drogi.bin"));
+        Press(Window, "Ctrl+O");
+        ASSERT_TRUE(Work.ActiveProject);
+        EXPECT_TRUE(Watchdog.AllOpened());
+        EXPECT_NO_THROW(Node("Map: Góry Świętokrzyskie"));
+        EXPECT_NO_THROW(Node(ToQString(set.AntennaDescription())));
+        EXPECT_NO_THROW(Node("Święty Krzyż"));
+        ClickNode("Project: Sieć łączności");
+        EXPECT_EQ(Value("Map name"), "Góry Świętokrzyskie");
+        ClickNode("Map: Góry Świętokrzyskie");
+        EXPECT_EQ(Value("User objects"),
+                  QString::fromStdString((set.ProjectFile().parent_path() / PolishDataSet::UserObjectsFile).string()));
 
-    RunCalculations();
-    ShowResults("Ctrl+C");
-    EXPECT_EQ(Text("lDescr"), "P [dBm]");
-    // The station stands in the middle of the map, of 120 by 100 cells, and reaches all of it.
-    for (const QPoint pixel : {QPoint(30, 75), QPoint(90, 25)})
-        EXPECT_THAT(CoveragePalette, testing::Contains(ColourAt(pixel))) << pixel.x() << ',' << pixel.y();
+        RunCalculations();
+        ShowResults("Ctrl+C");
+        EXPECT_EQ(Text("lDescr"), "P [dBm]");
+        // The station stands in the middle of the map, of 120 by 100 cells, and reaches all of it.
+        for (const QPoint pixel : {QPoint(30, 75), QPoint(90, 25)})
+            EXPECT_THAT(CoveragePalette, testing::Contains(ColourAt(pixel))) << pixel.x() << ',' << pixel.y();
+    }
 }
 
 TEST_F(MainWindow, SavesADraggedPrintAreaAndTheZoom)
