@@ -27,7 +27,7 @@ struct PolishDataSet {
     static constexpr std::string_view StationName = "Święty Krzyż";
     static constexpr std::string_view ReceiverName = "Przenośny";
     static constexpr std::string_view PlaceName = "Nowa Słupia"; ///< The one object of the layer.
-    static constexpr std::string_view RoadsName = "Drogi";       ///< Of the layer without a file.
+    static constexpr std::string_view RoadsName = "Drogi leśne"; ///< Of the layer without a file, and of that file.
 
     /// Writes the grids, the layer's objects and the antenna.
     explicit PolishDataSet(TestInstallation& in);

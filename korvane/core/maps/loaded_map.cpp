@@ -4,6 +4,7 @@
 #include "korvane/core/maps/layer_objects.h"
 #include "korvane/core/xml/xml_attributes.h"
 #include "korvane/core/xml/xml_stream.h"
+#include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/number_text.h"
@@ -91,7 +92,7 @@ private:
         layer->Geographic = LeadingInt(attributes.Find("Xform").value_or("")) != 0;
         LoadLayerObjects(*layer);
         if (layer->ObjectsUnread)
-            unread_ += "\n" + std::string(*name) + ": " + ReadablePath(layer->FilePath);
+            unread_ += "\n" + Cp1250ToUtf8(*name) + ": " + ReadablePath(layer->FilePath);
         if (layer->Type == LayerType::Elevation)
             BindElevationLayer(map_, env_, *layer);
         lastLayer_ = layer.get();
@@ -150,8 +151,7 @@ bool LoadLayerFile(LoadedMap& map, const Environment& env, const fs::path& path)
         map.Damage = "The map-layer file " + ReadablePath(path) + " is damaged " + *notify.Damage() +
                      ". Some of its layers may be missing.";
     if (!notify.UnreadLayers().empty())
-        map.UnreadLayers =
-            "These layers show nothing, as their files are missing or cannot be read:" + notify.UnreadLayers();
+        map.UnreadLayers = "The files of these map layers are missing or cannot be read:" + notify.UnreadLayers();
     return true;
 }
 

@@ -365,7 +365,7 @@ TEST_F(MainWindow, OpensCalculatesAndShowsAWindowsDataSetAndItsPathsReadably)
         set.WriteWindowsTexts(texts);
         Watchdog.ExpectFile(set.ProjectFile());
         if (texts.LayerWithoutFile)
-            Watchdog.ExpectMessage("\nDrogi: " + PathToQString(set.MapFolder() / "Drogi.bin"));
+            Watchdog.ExpectMessage("\nDrogi leśne: " + PathToQString(set.MapFolder() / "Drogi leśne.bin"));
         Press(Window, "Ctrl+O");
         ASSERT_TRUE(Work.ActiveProject);
         EXPECT_TRUE(Watchdog.AllOpened());
