@@ -107,11 +107,11 @@ TEST_F(LayerFile, NamesInOneMessageTheLayersWhoseFilesAreNotThereAndKeepsThem)
     Load(R"(<Layer Name="Roads" Type="1" FilePath="roads.bin"/><Layer Name="Paths" Type="1" FilePath="paths.bin"/>)"
          R"(<Layer Name="Rivers" Type="1" FilePath="rivers.bin"/><Layer Name="Lakes" Type="2" FilePath="lakes.bin"/>)"
          R"(<Layer Name="Towns" Type="3" FilePath="towns.txt"/><Layer Name="Frame" Type="4" FilePath=""/>)");
-    EXPECT_EQ(Map.UnreadLayers, "The files of these map layers are missing or cannot be read:\nPaths: " +
-                                    (Env.MapDir / "paths.bin").string() +
-                                    "\nRivers: " + (Env.MapDir / "rivers.bin").string() +
-                                    "\nLakes: " + (Env.MapDir / "lakes.bin").string() +
-                                    "\nTowns: " + (Env.MapDir / "towns.txt").string());
+    EXPECT_EQ(
+        Map.UnreadLayers,
+        "The files of these map layers are missing or cannot be read:\nPaths: " + (Env.MapDir / "paths.bin").string() +
+            "\nRivers: " + (Env.MapDir / "rivers.bin").string() + "\nLakes: " + (Env.MapDir / "lakes.bin").string() +
+            "\nTowns: " + (Env.MapDir / "towns.txt").string());
     ASSERT_EQ(Map.LayerTree.Layers().size(), 7U);
     EXPECT_TRUE(Layer(2).ObjectsUnread);
     EXPECT_FALSE(Layer(1).ObjectsUnread);
