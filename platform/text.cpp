@@ -10,11 +10,27 @@ namespace {
 
 constexpr std::string_view WhiteSpace = " \t\r\n";
 
+char LowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+/// Folding turns no character outside ASCII into one within, so a text of ASCII alone matches as ASCII does.
+bool IsAscii(std::string_view text)
+{
+    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 /// Two texts with their letters folded alike: as UTF-8 when both are UTF-8, else as code page 1250.
 std::pair<std::string, std::string> FoldedAlike(std::string_view a, std::string_view b)
 {
     const bool utf8 = IsUtf8(a) && IsUtf8(b);
     return {FoldedCase(a, utf8), FoldedCase(b, utf8)};
+}
+
+bool EqualsAscii(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, {}, LowerAscii, LowerAscii);
 }
 
 } // namespace
@@ -23,24 +39,36 @@ bool EqualsNoCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
+    if (IsAscii(a) || IsAscii(b))
+        return EqualsAscii(a, b);
     const auto [foldedA, foldedB] = FoldedAlike(a, b);
     return foldedA == foldedB;
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix)
 {
+    if (IsAscii(prefix))
+        return text.size() >= prefix.size() && EqualsAscii(text.substr(0, prefix.size()), prefix);
     const auto [folded, foldedPrefix] = FoldedAlike(text, prefix);
     return folded.starts_with(foldedPrefix);
 }
 
 bool EndsWithNoCase(std::string_view text, std::string_view suffix)
 {
+    if (IsAscii(suffix))
+        return text.size() >= suffix.size() && EqualsAscii(text.substr(text.size() - suffix.size()), suffix);
     const auto [folded, foldedSuffix] = FoldedAlike(text, suffix);
     return folded.ends_with(foldedSuffix);
 }
 
 std::size_t FindNoCase(std::string_view text, std::string_view part)
 {
+    if (part.empty())
+        return 0;
+    if (IsAscii(part)) {
+        const auto found = std::ranges::search(text, part, {}, LowerAscii, LowerAscii);
+        return found.empty() ? std::string_view::npos : static_cast<std::size_t>(found.begin() - text.begin());
+    }
     // Folding keeps the length, so a place in the folded text is the same in the text.
     const auto [folded, foldedPart] = FoldedAlike(text, part);
     return folded.find(foldedPart);
