@@ -2,6 +2,7 @@
 #include "korvane/core/maps/transforms.h"
 #include "korvane/core/project/file_values.h"
 #include "korvane/core/project/project.h"
+#include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/numeric.h"
 
@@ -71,7 +72,7 @@ void TProject::ImportOldProject(const fs::path& path, LoadedMap& map)
     const std::optional<std::string> content = ReadFile(path);
     if (!content)
         throw Error("Cannot read " + ReadablePath(path));
-    const IniText ini(*content);
+    const IniText ini(Cp1250TextOfFile(*content, "=[]\r\n"));
     const Section global{ini, "Global"};
 
     FileName = ReplaceExtension(fs::absolute(path), ".kvp");

@@ -1,3 +1,4 @@
+#include "platform/code_page.h"
 #include "tests/korvane/core/project/small_project.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,16 @@ TEST_F(OldProject, FillsInWhatTheOldFileLeavesOut)
     ASSERT_EQ(project.Receivers.size(), 3U);
     for (const auto& receiver : project.Receivers)
         EXPECT_EQ(receiver->Method, InitialProjectModel) << receiver->Name;
+}
+
+TEST_F(OldProject, HoldsTheNamesOfAFileThatAnEditorSavedAsUtf8InTheCodePage)
+{
+    Import("\xEF\xBB\xBF[Global]\r\nName=Sowia Góra\r\nMap=..\\Maps\\Flat\r\nNumBase=1\r\n"
+           "[Base1]\r\nName=Święty Krzyż\r\nX=605000\r\nY=404000\r\n");
+    const TProject project = Reread();
+    EXPECT_EQ(project.Name, Utf8ToCp1250("Sowia Góra"));
+    ASSERT_EQ(project.Bases.size(), 1U);
+    EXPECT_EQ(project.Bases[0]->Name, Utf8ToCp1250("Święty Krzyż"));
 }
 
 TEST_F(OldProject, WritesNothingWhenItCannotBeReadOrPlaced)
