@@ -1,3 +1,4 @@
+#include "bench/offscreen_application.h"
 #include "korvane/core/maps/grids.h"
 #include "korvane/ui/map_view/map_view.h"
 #include "tests/support/test_installation.h"
@@ -105,14 +106,6 @@ private:
     TestInstallation program_;
     TMapView view_{program_.State()};
     std::mt19937 random_;
-};
-
-/// Runs the windows without a display.
-class OffscreenApplication {
-    int argc_ = 3;
-    std::array<std::string, 3> arguments_{"paint_bench", "-platform", "offscreen"};
-    std::array<char*, 3> argv_{arguments_[0].data(), arguments_[1].data(), arguments_[2].data()};
-    QApplication application_{argc_, argv_.data()};
 };
 
 void PaintWholeView(benchmark::State& state)
