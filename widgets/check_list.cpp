@@ -1,12 +1,20 @@
 #include "widgets/check_list.h"
 
+#include <QSignalBlocker>
+
 namespace kv {
 
-void CheckList::Add(const QString& text, bool checked, bool enabled)
+void CheckList::Fill(std::span<const Entry> entries)
 {
-    addItem(text);
-    SetChecked(count() - 1, checked);
-    SetEntryEnabled(count() - 1, enabled);
+    const QSignalBlocker quiet(this);
+    clear();
+    for (const Entry& entry : entries) {
+        // Given its state before it joins the list, an entry costs the list no update of its own.
+        auto* item = new QListWidgetItem(entry.Text);
+        item->setCheckState(entry.Checked ? Qt::Checked : Qt::Unchecked);
+        item->setFlags(item->flags().setFlag(Qt::ItemIsEnabled, entry.Enabled));
+        addItem(item);
+    }
 }
 
 void CheckList::SetChecked(int index, bool checked)
@@ -21,10 +29,18 @@ void CheckList::SetEntryEnabled(int index, bool enabled)
 
 void CheckList::CheckAll(bool checked)
 {
+    const QSignalBlocker quiet(this);
     for (int i = 0; i < count(); ++i) {
         if (item(i)->flags().testFlag(Qt::ItemIsEnabled))
             SetChecked(i, checked);
     }
+}
+
+void CheckList::CheckOnly(int index)
+{
+    const QSignalBlocker quiet(this);
+    for (int i = 0; i < count(); ++i)
+        SetChecked(i, i == index);
 }
 
 std::vector<int> CheckList::CheckedIndexes() const

@@ -59,28 +59,31 @@ TCalculateDlg::TCalculateDlg(const Workspace& work, QWidget* parent)
 
 void TCalculateDlg::ReloadBases()
 {
-    clbBase->clear();
+    std::vector<CheckList::Entry> entries;
     if (work_.ActiveProject) {
+        entries.reserve(work_.ActiveProject->Bases.size());
         for (const auto& station : work_.ActiveProject->Bases)
-            clbBase->Add(ToQString(station->Name), false);
+            entries.push_back({ToQString(station->Name), false});
     }
+    clbBase->Fill(entries);
     UpdateOk();
 }
 
 void TCalculateDlg::ReloadReceivers()
 {
-    clbRecv->clear();
+    std::vector<CheckList::Entry> entries;
     if (work_.ActiveProject) {
+        entries.reserve(work_.ActiveProject->Receivers.size());
         for (const auto& receiver : work_.ActiveProject->Receivers)
-            clbRecv->Add(ToQString(receiver->Name), true);
+            entries.push_back({ToQString(receiver->Name), true});
     }
+    clbRecv->Fill(entries);
     UpdateOk();
 }
 
 void TCalculateDlg::CheckOnlyBase(int index)
 {
-    for (int i = 0; i < clbBase->count(); ++i)
-        clbBase->SetChecked(i, i == index);
+    clbBase->CheckOnly(index);
 }
 
 void TCalculateDlg::CheckAllBases()

@@ -8,6 +8,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -42,12 +43,16 @@ TSelectResDlg::TSelectResDlg(const Context& context, QWidget* parent)
 
 void TSelectResDlg::FillBases()
 {
-    clbBases->clear();
+    std::vector<CheckList::Entry> entries;
+    entries.reserve(BaseCount());
+    bool anyValid = false;
     for (int i = 0; i < BaseCount(); ++i) {
         const bool valid = HasValidResult(i);
-        clbBases->Add(ToQString(context_.Work.ActiveProject->Bases[i]->Name), valid, valid);
+        entries.push_back({ToQString(context_.Work.ActiveProject->Bases[i]->Name), valid, valid});
+        anyValid = anyValid || valid;
     }
-    UpdateOk();
+    clbBases->Fill(entries);
+    bOK->setEnabled(anyValid);
 }
 
 std::vector<int> TSelectResDlg::CheckedBases() const
@@ -59,12 +64,16 @@ void TSelectResDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     bool anyValid = false;
-    for (int i = 0; i < std::min(BaseCount(), clbBases->count()); ++i) {
-        const bool valid = HasValidResult(i);
-        clbBases->SetEntryEnabled(i, valid);
-        if (!valid)
-            clbBases->SetChecked(i, false);
-        anyValid = anyValid || valid;
+    {
+        // The state of OK follows from the results, not from the checks that change on the way.
+        const QSignalBlocker quiet(clbBases);
+        for (int i = 0; i < std::min(BaseCount(), clbBases->count()); ++i) {
+            const bool valid = HasValidResult(i);
+            clbBases->SetEntryEnabled(i, valid);
+            if (!valid)
+                clbBases->SetChecked(i, false);
+            anyValid = anyValid || valid;
+        }
     }
     bOK->setEnabled(anyValid);
 }

@@ -49,7 +49,7 @@ const ProjectNode& NodeOf(const QTreeWidgetItem* item)
     return static_cast<const NodeItem*>(item)->Node;
 }
 
-std::string CaptionOf(const ProjectNode& node, const Context& context)
+std::string CaptionOf(const ProjectNode& node, const Context& context, std::map<fs::path, std::string>& descriptions)
 {
     const TProject& project = *context.Work.ActiveProject;
     switch (node.Kind) {
@@ -63,9 +63,14 @@ std::string CaptionOf(const ProjectNode& node, const Context& context)
         return "Receivers";
     case NodeKind::Base:
         return node.Station->Name;
-    case NodeKind::Antenna:
-        return node.Station->Antenna.empty() ? "Undefined"
-                                             : GetAntennaDescription(node.Station->AntennaPath(context.Env));
+    case NodeKind::Antenna: {
+        if (node.Station->Antenna.empty())
+            return "Undefined";
+        const fs::path path = node.Station->AntennaPath(context.Env);
+        const auto known = descriptions.find(path);
+        return known != descriptions.end() ? known->second
+                                           : descriptions.emplace(path, GetAntennaDescription(path)).first->second;
+    }
     case NodeKind::Receiver:
         return node.Receiver->Name;
     case NodeKind::None:
@@ -74,7 +79,7 @@ std::string CaptionOf(const ProjectNode& node, const Context& context)
     return {};
 }
 
-const char* IconOf(NodeKind kind)
+const char* IconNameOf(NodeKind kind)
 {
     switch (kind) {
     case NodeKind::Map:
@@ -96,6 +101,9 @@ const char* IconOf(NodeKind kind)
 
 ProjectTree::ProjectTree(const Context& context, std::function<bool()> mayLeave) : context_(context)
 {
+    // An icon reads its picture when it is made; the nodes share one of each kind.
+    for (int kind = 0; kind < std::ssize(icons_); ++kind)
+        icons_[kind] = LoadIcon(IconNameOf(static_cast<NodeKind>(kind)));
     setHeaderHidden(true);
     setIndentation(Indent);
     setUniformRowHeights(true);
@@ -112,14 +120,19 @@ void ProjectTree::Rebuild()
         return;
 
     LoadMapRegistry(context_.Env);
-    QTreeWidgetItem* root = AddNode(invisibleRootItem(), {NodeKind::Project});
-    AddNode(root, {NodeKind::Map});
-    QTreeWidgetItem* bases = AddNode(root, {NodeKind::BaseGroup});
-    for (const auto& station : project->Bases)
-        AddNode(AddNode(bases, {NodeKind::Base, station.get()}), {NodeKind::Antenna, station.get()});
-    QTreeWidgetItem* receivers = AddNode(root, {NodeKind::ReceiverGroup});
+    // The nodes are put together outside the tree, which then takes them in one go rather than node by node.
+    Descriptions descriptions;
+    QTreeWidgetItem* root = AddNode(nullptr, {NodeKind::Project}, descriptions);
+    AddNode(root, {NodeKind::Map}, descriptions);
+    QTreeWidgetItem* bases = AddNode(root, {NodeKind::BaseGroup}, descriptions);
+    for (const auto& station : project->Bases) {
+        QTreeWidgetItem* node = AddNode(bases, {NodeKind::Base, station.get()}, descriptions);
+        AddNode(node, {NodeKind::Antenna, station.get()}, descriptions);
+    }
+    QTreeWidgetItem* receivers = AddNode(root, {NodeKind::ReceiverGroup}, descriptions);
     for (const auto& receiver : project->Receivers)
-        AddNode(receivers, {NodeKind::Receiver, nullptr, receiver.get()});
+        AddNode(receivers, {NodeKind::Receiver, nullptr, receiver.get()}, descriptions);
+    addTopLevelItem(root);
     expandAll();
     SelectFirst([](const ProjectNode& node) { return node.Kind == NodeKind::Project; });
 }
@@ -144,8 +157,9 @@ void ProjectTree::UpdateCaptions()
     QTreeWidgetItem* selected = currentItem();
     if (!selected)
         return;
-    const auto update = [this](QTreeWidgetItem* item) {
-        item->setText(0, ToQString(CaptionOf(NodeOf(item), context_)));
+    Descriptions descriptions;
+    const auto update = [&](QTreeWidgetItem* item) {
+        item->setText(0, ToQString(CaptionOf(NodeOf(item), context_, descriptions)));
     };
     update(selected);
     for (int i = 0; i < selected->childCount(); ++i)
@@ -155,11 +169,11 @@ void ProjectTree::UpdateCaptions()
 // Dragging would try to move the selection, and repeat a refusal, at every pixel.
 void ProjectTree::mouseMoveEvent(QMouseEvent* /*event*/) {}
 
-QTreeWidgetItem* ProjectTree::AddNode(QTreeWidgetItem* parent, const ProjectNode& node)
+QTreeWidgetItem* ProjectTree::AddNode(QTreeWidgetItem* parent, const ProjectNode& node, Descriptions& descriptions)
 {
     auto* item = new NodeItem(parent, node);
-    item->setText(0, ToQString(CaptionOf(node, context_)));
-    item->setIcon(0, LoadIcon(IconOf(node.Kind)));
+    item->setText(0, ToQString(CaptionOf(node, context_, descriptions)));
+    item->setIcon(0, icons_[static_cast<int>(node.Kind)]);
     return item;
 }
 

@@ -4,7 +4,10 @@
 
 #include <QTreeWidget>
 
+#include <array>
 #include <functional>
+#include <map>
+#include <string>
 
 namespace kv {
 
@@ -46,10 +49,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const ProjectNode& node);
+    /// The descriptions of the antenna files read so far, which many stations share.
+    using Descriptions = std::map<fs::path, std::string>;
+
+    /// `parent` may be null.
+    QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const ProjectNode& node, Descriptions& descriptions);
     void SelectFirst(const std::function<bool(const ProjectNode&)>& matches);
 
     Context context_;
+    std::array<QIcon, static_cast<int>(NodeKind::Receiver) + 1> icons_; ///< By kind.
     bool asks_ = true;
 };
 
