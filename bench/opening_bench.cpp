@@ -39,11 +39,12 @@ void AnswerNextDialog(std::function<void(Dialog&)> answer)
     });
 }
 
-/// The main window of an installation whose Projects folder holds a copy of the demo with `stations` stations, spread
-/// over the demo's map. Each station lists a result for each of the demo's receiver classes, as after a calculation.
+/// The main window of an installation whose Projects folder holds two copies of the demo, one with `stations` stations
+/// spread over the demo's map and one with the first of them alone. Each station lists a result for each of the demo's
+/// receiver classes, as after a calculation.
 class LargeProject {
 public:
-    explicit LargeProject(int stations) : path_(program_.Dir / "Projects" / "Large.kvp")
+    explicit LargeProject(int stations)
     {
         TProject& project = program_.OpenDemo();
         const TBaseStation model = *project.Bases.front();
@@ -59,7 +60,10 @@ public:
                     {program_.Dir / "Projects" / (station.Name + ' ' + receiver->Name + ".kvo"), receiver.get()});
             }
         }
-        project.FileName = path_;
+        project.FileName = large_;
+        project.Save();
+        project.Bases.resize(1);
+        project.FileName = single_;
         project.Save();
         CloseProject(program_.State());
 
@@ -69,18 +73,20 @@ public:
     }
 
     /// As Ctrl+O does, from the moment the file is chosen.
-    Clock::duration Open()
+    Clock::duration Open(bool large)
     {
         Clock::time_point chosen;
-        AnswerNextDialog<QFileDialog>([this, &chosen](QFileDialog& dialog) {
-            dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path_.string()));
+        AnswerNextDialog<QFileDialog>([path = large ? large_ : single_, &chosen](QFileDialog& dialog) {
+            dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path.string()));
             chosen = Clock::now();
             static_cast<QDialog&>(dialog).accept();
         });
         Trigger("actOpenPrj");
+        // What the open leaves to be painted belongs to it.
+        QApplication::processEvents();
         const Clock::duration took = Clock::now() - chosen;
         if (program_.Work.ActiveProject == nullptr)
-            throw std::runtime_error("The large project did not open.");
+            throw std::runtime_error("The project did not open.");
         return took;
     }
 
@@ -96,82 +102,80 @@ public:
         Trigger("actPrjAddStation");
         AnswerNextDialog<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
         Trigger("actPrjDelStation");
+        QApplication::processEvents();
     }
-
-    int Stations() const { return static_cast<int>(program_.Work.ActiveProject->Bases.size()); }
 
 private:
     void Trigger(const char* action) { window_.findChild<QAction*>(action)->trigger(); }
 
     TestInstallation program_;
-    fs::path path_;
+    fs::path large_ = program_.Dir / "Projects" / "Large.kvp";
+    fs::path single_ = program_.Dir / "Projects" / "Single.kvp";
     TMain window_{program_.State()};
 };
 
-void CountPerStation(benchmark::State& state)
+/// Times a step with the large project, and with the single station, which gives the time that the other stations add
+/// to it. Both figures are given per station.
+void Measure(benchmark::State& state, const std::function<Clock::duration(LargeProject&, bool large)>& step)
 {
+    const OffscreenApplication application;
+    const auto stations = static_cast<double>(state.range(0));
+    LargeProject project(static_cast<int>(state.range(0)));
+    double added = 0;
+    for ([[maybe_unused]] const auto run : state) {
+        const double single = std::chrono::duration<double>(step(project, false)).count();
+        const double large = std::chrono::duration<double>(step(project, true)).count();
+        state.SetIterationTime(large);
+        added += large - single;
+    }
     state.counters["per_station"] =
-        benchmark::Counter(static_cast<double>(state.range(0)),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        benchmark::Counter(stations, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["us_per_added_station"] =
+        benchmark::Counter(1e6 * added / (stations - 1), benchmark::Counter::kAvgIterations);
+}
+
+/// A step that follows the opening of the project.
+Clock::duration AfterOpening(LargeProject& project, bool large, const std::function<void()>& step)
+{
+    project.Open(large);
+    const Clock::time_point start = Clock::now();
+    step();
+    return Clock::now() - start;
 }
 
 void OpenProject(benchmark::State& state)
 {
-    const OffscreenApplication application;
-    LargeProject project(static_cast<int>(state.range(0)));
-    for ([[maybe_unused]] const auto run : state)
-        state.SetIterationTime(std::chrono::duration<double>(project.Open()).count());
-    CountPerStation(state);
+    Measure(state, [](LargeProject& project, bool large) { return project.Open(large); });
 }
-BENCHMARK(OpenProject)
-    ->ArgName("stations")
-    ->Arg(1000)
-    ->Arg(5000)
-    ->Arg(20000)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
 
 /// The calculation dialog (F9) and the result-selection dialog of the field-strength display (Ctrl+F), each shown and
 /// cancelled.
 void ShowStationDialogs(benchmark::State& state)
 {
-    const OffscreenApplication application;
-    LargeProject project(static_cast<int>(state.range(0)));
-    project.Open();
-    for ([[maybe_unused]] const auto run : state) {
-        project.ShowAndCancel("actRunCalculations");
-        project.ShowAndCancel("actField");
-    }
-    CountPerStation(state);
+    Measure(state, [](LargeProject& project, bool large) {
+        return AfterOpening(project, large, [&project] {
+            project.ShowAndCancel("actRunCalculations");
+            project.ShowAndCancel("actField");
+        });
+    });
 }
-BENCHMARK(ShowStationDialogs)
-    ->ArgName("stations")
-    ->Arg(1000)
-    ->Arg(5000)
-    ->Arg(20000)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
 
 /// Each saves the project and lists the stations anew.
 void AddAndRemoveStation(benchmark::State& state)
 {
-    const OffscreenApplication application;
-    LargeProject project(static_cast<int>(state.range(0)));
-    project.Open();
-    for ([[maybe_unused]] const auto run : state)
-        project.AddAndRemoveStation();
-    if (project.Stations() != state.range(0))
-        state.SkipWithError("The station was not removed.");
-    CountPerStation(state);
+    Measure(state, [](LargeProject& project, bool large) {
+        return AfterOpening(project, large, [&project] { project.AddAndRemoveStation(); });
+    });
 }
-BENCHMARK(AddAndRemoveStation)
-    ->ArgName("stations")
-    ->Arg(1000)
-    ->Arg(5000)
-    ->Arg(20000)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
+
+void Sizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgName("stations")->Arg(1000)->Arg(5000)->Arg(20000);
+    benchmark->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(OpenProject)->Apply(Sizes);
+BENCHMARK(ShowStationDialogs)->Apply(Sizes);
+BENCHMARK(AddAndRemoveStation)->Apply(Sizes);
 
 } // namespace
 } // namespace kv::test

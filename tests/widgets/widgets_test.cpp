@@ -2,6 +2,7 @@
 #include "tests/support/test_files.h"
 #include "tests/support/ui_dialogs.h"
 #include "tests/support/ui_driver.h"
+#include "widgets/check_list.h"
 #include "widgets/components.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/handlers.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace kv::test {
@@ -46,6 +48,39 @@ TEST(KeyFilters, ReadATypedCommaAsTheDecimalPoint)
         EXPECT_EQ(TypedDouble(typed), value) << typed;
     EXPECT_TRUE(HasDecimalSeparator("1,"));
     EXPECT_FALSE(HasDecimalSeparator("-12"));
+}
+
+// A whole list changes in one go, however long it is: the owner of a list of 20,000 stations cannot look at all of them
+// after each one.
+TEST(CheckList, ReportsTheChangeOfOneEntryButNotThoseOfTheWholeList)
+{
+    CheckList list;
+    const QSignalSpy changes(&list, &CheckList::itemChanged);
+    const CheckList::Entry entries[] = {{"a", true}, {"b", false}, {"c", true, false}, {"d", false, false}};
+    list.Fill(entries);
+    const auto states = [&list] {
+        QString text;
+        for (int i = 0; i < list.count(); ++i) {
+            const bool enabled = list.item(i)->flags().testFlag(Qt::ItemIsEnabled);
+            text += list.item(i)->checkState() == Qt::Checked ? (enabled ? 'X' : 'x') : (enabled ? 'O' : 'o');
+        }
+        return text;
+    };
+    EXPECT_EQ(states(), "XOxo");
+
+    list.CheckAll(false);
+    EXPECT_EQ(states(), "OOxo") << "disabled entries keep their checks";
+    list.CheckAll(true);
+    EXPECT_EQ(states(), "XXxo");
+    list.CheckOnly(1);
+    EXPECT_EQ(states(), "OXoo");
+    list.Fill(std::span(entries).first(1));
+    EXPECT_EQ(states(), "X");
+    EXPECT_EQ(changes.count(), 0);
+
+    list.SetChecked(0, false);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_TRUE(list.CheckedIndexes().empty());
 }
 
 TEST(Handlers, ShowAnExceptionAndGoOn)
