@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_set>
 
 namespace kv {
 namespace {
@@ -19,6 +21,42 @@ std::string_view NameInHeader(std::string_view name)
     name.remove_prefix(std::min(name.find_first_not_of(' '), name.size()));
     return name.substr(0, sizeof FieldFileHeader::name - 1);
 }
+
+/// What is left of a name when its ASCII letters are folded to lower case and every other character is dropped. Finding
+/// a name in another case of letters, or in the other encoding of the files, leaves that unchanged, so a name whose
+/// skeleton no file of the folder has is not there.
+std::string Skeleton(const std::string& name)
+{
+    std::string skeleton;
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) < 0x80)
+            skeleton += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return skeleton;
+}
+
+/// The files of a folder, listed once, for telling without a search of the folder that a file is not there.
+class FolderSkeletons {
+public:
+    explicit FolderSkeletons(const fs::path& folder) : folder_(folder)
+    {
+        std::error_code error;
+        for (fs::directory_iterator entry(folder, error); !error && entry != end(entry); entry.increment(error))
+            skeletons_.insert(Skeleton(entry->path().filename().native()));
+        readable_ = !error;
+    }
+
+    /// False only when the folder certainly does not hold the file, however it is spelt.
+    bool MayHold(const fs::path& file) const
+    {
+        return !readable_ || file.parent_path() != folder_ || skeletons_.contains(Skeleton(file.filename().native()));
+    }
+
+private:
+    fs::path folder_;
+    std::unordered_set<std::string> skeletons_;
+    bool readable_ = false;
+};
 
 bool IsSamePosition(GeoPoint a, GeoPoint b)
 {
@@ -72,6 +110,20 @@ bool TBaseStation::IsResultValid(const TProject& project, int receiverIndex, con
     return FieldText(header.name) == NameInHeader(Name) && position && IsSamePosition(*position, Position()) &&
            header.hm == receiver->H && header.method == GetModelIndex(env, receiver->Method) &&
            static_cast<float>(header.prob) == receiver->Prob;
+}
+
+std::vector<bool> ValidResults(const TProject& project, int receiverIndex, const Environment& env, const LoadedMap& map)
+{
+    const TReceiver* receiver = project.ReceiverAt(receiverIndex);
+    const FolderSkeletons folder(project.ActiveProjectDir());
+    std::vector<bool> valid;
+    valid.reserve(project.Bases.size());
+    for (const auto& station : project.Bases) {
+        const ResultEntry* entry = receiver != nullptr ? station->FindResult(*receiver) : nullptr;
+        valid.push_back(entry != nullptr && folder.MayHold(entry->File) &&
+                        station->IsResultValid(project, receiverIndex, env, map));
+    }
+    return valid;
 }
 
 } // namespace kv

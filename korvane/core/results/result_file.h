@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace kv {
 
@@ -34,5 +35,11 @@ private:
     InputFile file_;
     std::optional<FieldFileHeader> header_;
 };
+
+/// TBaseStation::IsResultValid of every station of the project for that class, in project order. It reads the project's
+/// folder once: the search for a file whose name is spelt otherwise on disk reads the whole folder, which would make
+/// the stations without their result take as long as the stations squared.
+std::vector<bool> ValidResults(const TProject& project, int receiverIndex, const Environment& env,
+                               const LoadedMap& map);
 
 } // namespace kv

@@ -1,5 +1,6 @@
 #include "korvane/ui/dialogs/select_results_dialog.h"
 
+#include "korvane/core/results/result_file.h"
 #include "widgets/check_list.h"
 #include "widgets/components.h"
 #include "widgets/handlers.h"
@@ -43,16 +44,13 @@ TSelectResDlg::TSelectResDlg(const Context& context, QWidget* parent)
 
 void TSelectResDlg::FillBases()
 {
+    const std::vector<bool> valid = ValidResults();
     std::vector<CheckList::Entry> entries;
-    entries.reserve(BaseCount());
-    bool anyValid = false;
-    for (int i = 0; i < BaseCount(); ++i) {
-        const bool valid = HasValidResult(i);
-        entries.push_back({ToQString(context_.Work.ActiveProject->Bases[i]->Name), valid, valid});
-        anyValid = anyValid || valid;
-    }
+    entries.reserve(valid.size());
+    for (std::size_t i = 0; i < valid.size(); ++i)
+        entries.push_back({ToQString(context_.Work.ActiveProject->Bases[i]->Name), valid[i], valid[i]});
     clbBases->Fill(entries);
-    bOK->setEnabled(anyValid);
+    bOK->setEnabled(std::ranges::find(valid, true) != valid.end());
 }
 
 std::vector<int> TSelectResDlg::CheckedBases() const
@@ -63,31 +61,24 @@ std::vector<int> TSelectResDlg::CheckedBases() const
 void TSelectResDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    bool anyValid = false;
+    const std::vector<bool> valid = ValidResults();
     {
         // The state of OK follows from the results, not from the checks that change on the way.
         const QSignalBlocker quiet(clbBases);
-        for (int i = 0; i < std::min(BaseCount(), clbBases->count()); ++i) {
-            const bool valid = HasValidResult(i);
-            clbBases->SetEntryEnabled(i, valid);
-            if (!valid)
+        const int shown = std::min(static_cast<int>(valid.size()), clbBases->count());
+        for (int i = 0; i < shown; ++i) {
+            clbBases->SetEntryEnabled(i, valid[i]);
+            if (!valid[i])
                 clbBases->SetChecked(i, false);
-            anyValid = anyValid || valid;
         }
     }
-    bOK->setEnabled(anyValid);
+    bOK->setEnabled(std::ranges::find(valid, true) != valid.end());
 }
 
-int TSelectResDlg::BaseCount() const
+std::vector<bool> TSelectResDlg::ValidResults() const
 {
     const TProject* project = context_.Work.ActiveProject.get();
-    return project ? static_cast<int>(project->Bases.size()) : 0;
-}
-
-bool TSelectResDlg::HasValidResult(int baseIndex) const
-{
-    const TProject& project = *context_.Work.ActiveProject;
-    return project.Bases[baseIndex]->IsResultValid(project, ReceiverIndex, context_.Env, context_.Map);
+    return project ? kv::ValidResults(*project, ReceiverIndex, context_.Env, context_.Map) : std::vector<bool>();
 }
 
 void TSelectResDlg::CheckAll(bool checked)

@@ -29,8 +29,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    int BaseCount() const;
-    bool HasValidResult(int baseIndex) const;
+    /// Of each station, for ReceiverIndex. None without a project.
+    std::vector<bool> ValidResults() const;
     void CheckAll(bool checked);
     void UpdateOk();
 

@@ -1,3 +1,4 @@
+#include "korvane/core/results/result_file.h"
 #include "tests/korvane/core/results/result_fixture.h"
 
 #include <gmock/gmock.h>
@@ -166,6 +167,29 @@ TEST_F(ResultReader, ResultStaysValidUntilWhatItWasCalculatedForChanges)
 
     fs::resize_file(file, sizeof(FieldFileHeader) - 1);
     EXPECT_FALSE(IsValid(station));
+}
+
+// All stations are looked at with one reading of the folder. The names that a project from Windows spells otherwise
+// than the disk must still be found.
+TEST_F(ResultReader, ValidResultsOfAllStationsAreThoseOfEach)
+{
+    for (int i = 0; i < 5; ++i)
+        StationWith({60});
+    const auto respell = [&](int base, const std::string& onDisk, const std::string& inProject) {
+        fs::path& file = Project().Bases[base]->Fields.front().File;
+        fs::rename(file, file.parent_path() / onDisk);
+        file = file.parent_path() / inProject;
+    };
+    respell(1, "1_0.kvo", "1_0.KVO");
+    respell(2, "Wielko\xC5\x9B\xC4\x87.kvo", "WIELKO\x9C\xE6.kvo");
+    RemoveFile(Project().Bases[3]->Fields.front().File);
+    Project().Bases[4]->Fields.clear();
+
+    const std::vector<bool> valid = ValidResults(Project(), 0, Env, Map);
+    EXPECT_THAT(valid, ElementsAre(true, true, true, false, false));
+    for (int base = 0; base < 5; ++base)
+        EXPECT_EQ(valid[base], IsValid(*Project().Bases[base])) << base;
+    EXPECT_THAT(ValidResults(Project(), 1, Env, Map), ElementsAre(false, false, false, false, false));
 }
 
 } // namespace
