@@ -76,6 +76,28 @@ double IniText::ReadFloat(std::string_view section, std::string_view key, double
     return std::isfinite(value) ? value : fallback;
 }
 
+std::vector<std::pair<std::string, IniText>> IniText::Sections() const
+{
+    std::vector<std::pair<std::string, IniText>> sections;
+    const std::string_view text = WithoutByteOrderMark(text_);
+    std::optional<std::size_t> start;
+    const auto end = [&](std::size_t at) {
+        if (start)
+            sections.back().second = IniText(std::string(text.substr(*start, at - *start)));
+    };
+    for (const std::string_view line : SplitLines(text)) {
+        const std::string_view content = Trim(line);
+        if (!content.starts_with('['))
+            continue;
+        const auto at = static_cast<std::size_t>(line.data() - text.data());
+        end(at);
+        start = at;
+        sections.emplace_back(Trim(content.substr(1, content.rfind(']') - 1)), IniText());
+    }
+    end(text.size());
+    return sections;
+}
+
 void IniText::Set(std::string_view section, std::string_view key, std::string_view value)
 {
     if (value.find_first_of("\r\n") != std::string_view::npos)

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kv {
 
@@ -23,6 +25,10 @@ public:
     /// A value that is not a (finite) number gives the fallback.
     int ReadInteger(std::string_view section, std::string_view key, int fallback) const;
     double ReadFloat(std::string_view section, std::string_view key, double fallback) const;
+
+    /// Each section as a text of its own, heading included, with its name, in file order. A reader of many sections
+    /// takes them from here, since every lookup reads the text from its start.
+    std::vector<std::pair<std::string, IniText>> Sections() const;
 
     /// Replaces or adds the key. Throws Error when the value holds a line break.
     void Set(std::string_view section, std::string_view key, std::string_view value);

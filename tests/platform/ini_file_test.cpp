@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace kv::test {
 namespace {
 
@@ -18,6 +22,23 @@ TEST(IniText, ReadsTheFirstMatchWithoutRegardToCase)
     EXPECT_EQ(ini.ReadInteger("View", "Base", 7), 7);
     EXPECT_EQ(ini.ReadFloat("View", "Base", 7), 1.5);
     EXPECT_EQ(ini.ReadFloat("View", "Huge", 7), 7);
+}
+
+TEST(IniText, SplitsIntoSectionsThatEachReadAsTheWholeText)
+{
+    const IniText ini("\xEF\xBB\xBF"
+                      "a=0\r\n[One]\r\na=1\r\n\r\n  [ two\r\na=2\r\n[ONE]\nb=3\n[]\na=4");
+    const auto sections = ini.Sections();
+    std::vector<std::string> names(sections.size());
+    std::ranges::transform(sections, names.begin(), [](const auto& section) { return section.first; });
+    EXPECT_EQ(names, (std::vector<std::string>{"One", "two", "ONE", ""}));
+    EXPECT_EQ(sections[0].second.Text(), "[One]\r\na=1\r\n\r\n");
+    EXPECT_EQ(sections[3].second.Text(), "[]\na=4");
+    for (const auto& [name, text] : {sections[0], sections[1], sections[3]}) {
+        for (const char* key : {"a", "b"})
+            EXPECT_EQ(text.Find(name, key), ini.Find(name, key)) << name << ' ' << key;
+    }
+    EXPECT_TRUE(IniText("a=1\n").Sections().empty());
 }
 
 TEST(IniText, SettingLeavesOtherLinesAlone)

@@ -5,8 +5,11 @@
 #include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/numeric.h"
+#include "platform/text.h"
 
 #include <algorithm>
+#include <charconv>
+#include <unordered_map>
 
 // The INI-style project files (.kvn) that came before the XML ones.
 namespace kv {
@@ -65,6 +68,22 @@ TBaseStation ReadStation(const Section& section, const LoadedMap& map)
     return station;
 }
 
+/// The sections "Base1" to "BaseN", keyed by the number, the first of each name as for every lookup: found in one
+/// reading of the text, for a project of many stations.
+std::unordered_map<int, IniText> StationSections(const IniText& ini)
+{
+    constexpr std::size_t PrefixLength = std::string_view("Base").size();
+    std::unordered_map<int, IniText> sections;
+    for (auto& [name, text] : ini.Sections()) {
+        int number = 0;
+        const char* digits = name.data() + std::min(PrefixLength, name.size());
+        std::from_chars(digits, name.data() + name.size(), number);
+        if (EqualsNoCase(name, "Base" + std::to_string(number)))
+            sections.try_emplace(number, std::move(text));
+    }
+    return sections;
+}
+
 } // namespace
 
 void TProject::ImportOldProject(const fs::path& path, LoadedMap& map)
@@ -85,8 +104,13 @@ void TProject::ImportOldProject(const fs::path& path, LoadedMap& map)
     const int stationCount = StationCount(global);
     if (!LoadLayerFile(map, env_, Map) && stationCount > 0)
         throw Error("The positions of the base stations cannot be converted without the map " + ReadablePath(Map));
-    for (int number = 1; number <= stationCount; ++number)
-        Bases.push_back(std::make_unique<TBaseStation>(ReadStation({ini, "Base" + std::to_string(number)}, map)));
+    const std::unordered_map<int, IniText> sections = StationSections(ini);
+    const IniText none;
+    for (int number = 1; number <= stationCount; ++number) {
+        const auto section = sections.find(number);
+        const Section station{section != sections.end() ? section->second : none, "Base" + std::to_string(number)};
+        Bases.push_back(std::make_unique<TBaseStation>(ReadStation(station, map)));
+    }
 
     if (ReceiverAt(settings_.ViewSettings.CurrentReceiverIndex) == nullptr)
         settings_.ViewSettings.CurrentReceiverIndex = 0;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kv::test {
 namespace {
 
@@ -68,6 +70,17 @@ TEST_F(OldProject, HoldsTheNamesOfAFileThatAnEditorSavedAsUtf8InTheCodePage)
     EXPECT_EQ(project.Name, Utf8ToCp1250("Sowia Góra"));
     ASSERT_EQ(project.Bases.size(), 1U);
     EXPECT_EQ(project.Bases[0]->Name, Utf8ToCp1250("Święty Krzyż"));
+}
+
+TEST_F(OldProject, TakesEachStationFromTheFirstSectionOfItsNameInAnyCase)
+{
+    Import("[Global]\nMap=..\\Maps\\Flat\nNumBase=4\n[BASE2]\nName=Second\n[Base01]\nName=Zero one\n"
+           "[base1]\nName=First\n[Base1]\nName=Again\n[ Base4 ]\nH=40\n[Base]\nH=1\n");
+    const TProject project = Reread();
+    std::vector<std::string> names(project.Bases.size());
+    std::ranges::transform(project.Bases, names.begin(), [](const auto& station) { return station->Name; });
+    EXPECT_EQ(names, (std::vector<std::string>{"First", "Second", "Base3", "Base4"}));
+    EXPECT_EQ(project.Bases[3]->H, 40);
 }
 
 TEST_F(OldProject, WritesNothingWhenItCannotBeReadOrPlaced)
