@@ -1,7 +1,8 @@
 #include "bench/offscreen_application.h"
+#include "korvane/core/maps/transforms.h"
 #include "korvane/core/project/project_commands.h"
 #include "korvane/ui/main_window/main_window.h"
-#include "korvane/ui/project_window/project_window.h"
+#include "platform/files.h"
 #include "tests/support/test_installation.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 
 // Opening a large project in the main window, and what the user then does with its stations. Each figure is also given
@@ -41,7 +43,8 @@ void AnswerNextDialog(std::function<void(Dialog&)> answer)
 
 /// The main window of an installation whose Projects folder holds two copies of the demo, one with `stations` stations
 /// spread over the demo's map and one with the first of them alone. Each station lists a result for each of the demo's
-/// receiver classes, as after a calculation.
+/// receiver classes. The files of the last class are there and empty, those of the others not yet: so it is while the
+/// calculator works.
 class LargeProject {
 public:
     explicit LargeProject(int stations)
@@ -59,12 +62,15 @@ public:
                 station.Fields.push_back(
                     {program_.Dir / "Projects" / (station.Name + ' ' + receiver->Name + ".kvo"), receiver.get()});
             }
+            std::ofstream(station.Fields.back().File).flush();
         }
         project.FileName = large_;
         project.Save();
+        WriteOldProject(fs::path(large_).replace_extension(".kvn"), project);
         project.Bases.resize(1);
         project.FileName = single_;
         project.Save();
+        WriteOldProject(fs::path(single_).replace_extension(".kvn"), project);
         CloseProject(program_.State());
 
         window_.resize(1366, 900);
@@ -72,11 +78,13 @@ public:
         QApplication::processEvents();
     }
 
-    /// As Ctrl+O does, from the moment the file is chosen.
-    Clock::duration Open(bool large)
+    /// As Ctrl+O does, from the moment the file is chosen. An old project is imported, and saved as a project beside
+    /// it.
+    Clock::duration Open(bool large, std::string_view extension = ".kvp")
     {
         Clock::time_point chosen;
-        AnswerNextDialog<QFileDialog>([path = large ? large_ : single_, &chosen](QFileDialog& dialog) {
+        const fs::path path = fs::path(large ? large_ : single_).replace_extension(extension);
+        AnswerNextDialog<QFileDialog>([&path, &chosen](QFileDialog& dialog) {
             dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path.string()));
             chosen = Clock::now();
             static_cast<QDialog&>(dialog).accept();
@@ -107,6 +115,21 @@ public:
 
 private:
     void Trigger(const char* action) { window_.findChild<QAction*>(action)->trigger(); }
+
+    /// The stations of the project in the old format, with positions in map coordinates.
+    void WriteOldProject(const fs::path& path, const TProject& project) const
+    {
+        std::string text = "[Global]\r\nName=Old\r\nMap=..\\Maps\\Demo\r\nFrequency=450\r\nNumBase=" +
+                           std::to_string(project.Bases.size()) + "\r\n";
+        for (std::size_t i = 0; i < project.Bases.size(); ++i) {
+            const TBaseStation& station = *project.Bases[i];
+            const MapPoint point = GeoToMapPoint(program_.Map, station.Position());
+            text += "[Base" + std::to_string(i + 1) + "]\r\nName=" + station.Name +
+                    "\r\nAntenna=Omni\r\nH=" + std::to_string(station.H) +
+                    "\r\nPower=10\r\nX=" + std::to_string(point.x) + "\r\nY=" + std::to_string(point.y) + "\r\n";
+        }
+        WriteFile(path, text);
+    }
 
     TestInstallation program_;
     fs::path large_ = program_.Dir / "Projects" / "Large.kvp";
@@ -148,6 +171,11 @@ void OpenProject(benchmark::State& state)
     Measure(state, [](LargeProject& project, bool large) { return project.Open(large); });
 }
 
+void ImportOldProject(benchmark::State& state)
+{
+    Measure(state, [](LargeProject& project, bool large) { return project.Open(large, ".kvn"); });
+}
+
 /// The calculation dialog (F9) and the result-selection dialog of the field-strength display (Ctrl+F), each shown and
 /// cancelled.
 void ShowStationDialogs(benchmark::State& state)
@@ -174,6 +202,7 @@ void Sizes(benchmark::internal::Benchmark* benchmark)
     benchmark->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(OpenProject)->Apply(Sizes);
+BENCHMARK(ImportOldProject)->Apply(Sizes);
 BENCHMARK(ShowStationDialogs)->Apply(Sizes);
 BENCHMARK(AddAndRemoveStation)->Apply(Sizes);
 
