@@ -199,7 +199,7 @@ void AddAndRemoveStation(benchmark::State& state)
 void Sizes(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->ArgName("stations")->Arg(1000)->Arg(5000)->Arg(20000);
-    benchmark->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(OpenProject)->Apply(Sizes);
 BENCHMARK(ImportOldProject)->Apply(Sizes);
