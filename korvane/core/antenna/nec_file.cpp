@@ -12,9 +12,6 @@ namespace {
 /// Theta counts from the zenith, the vertical pattern from the horizon.
 constexpr int ThetaOfIndexZero = 90;
 
-/// NEC's gain of a direction without field, which it prints as -999.99.
-constexpr float NecNullGain = -999;
-
 PatternSamples SamplesOf(const NecCut& cut, float maxGain, int angleOfIndexZero)
 {
     PatternSamples samples;

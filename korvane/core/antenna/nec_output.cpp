@@ -5,13 +5,15 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <span>
 
 namespace kv {
 
 namespace {
 
-constexpr float NoGain = -999;
 constexpr int HorizonTheta = 90;
 constexpr int FrontPhi = 0;
 constexpr int BackPhi = 180;
@@ -20,11 +22,18 @@ constexpr std::size_t ThetaColumn = 0;
 constexpr std::size_t PhiColumn = 1;
 constexpr std::size_t TotalGainColumn = 4;
 
-/// A value beyond a float, such as the "nan" of a run that failed, counts as 0.
-float FieldValue(std::string_view word)
+/// Nothing for a value beyond a float, or one that is not a number.
+std::optional<float> FloatValue(std::string_view word)
 {
     const double value = LeadingDouble(word);
-    return std::abs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : 0;
+    return std::abs(value) <= std::numeric_limits<float>::max() ? std::optional(static_cast<float>(value))
+                                                                : std::nullopt;
+}
+
+/// A value that is no float counts as 0.
+float FieldValue(std::string_view word)
+{
+    return FloatValue(word).value_or(0);
 }
 
 constexpr std::string_view FrequencyHeading = "- FREQUENCY -";
@@ -85,13 +94,14 @@ bool NecOutput::ReadRow(std::string_view line)
         return false;
     const int theta = WrapDegree(FieldValue(words[ThetaColumn]));
     const int phi = WrapDegree(FieldValue(words[PhiColumn]));
-    gainTable_[{theta, phi}] = FieldValue(words[TotalGainColumn]);
+    // A run without excitation prints "-nan" for a direction without field, where others print -999.99.
+    gainTable_[{theta, phi}] = FloatValue(words[TotalGainColumn]).value_or(NecNullGain);
     return true;
 }
 
 float NecOutput::NecMaxGain() const
 {
-    float maxGain = NoGain;
+    float maxGain = NecNullGain;
     for (const auto& [direction, gain] : gainTable_)
         maxGain = std::max(maxGain, gain);
     return maxGain;

@@ -8,6 +8,9 @@
 
 namespace kv {
 
+/// The gain of a direction without field, which NEC prints as -999.99 dB; a gain up to this one is such a null.
+constexpr float NecNullGain = -999;
+
 struct NecCutPoint {
     int Angle = 0;  ///< 0..359
     float Gain = 0; ///< dBi
@@ -17,6 +20,8 @@ struct NecCutPoint {
 using NecCut = std::vector<NecCutPoint>;
 
 /// The frequency and the total gains in the output of a NEC run, as the Fortran NEC-2 and nec2c write it.
+///
+/// A gain that is not a number is NEC's null: a run without excitation prints "-nan" in every row.
 ///
 /// Theta counts from the zenith and phi from the main direction; both are truncated to whole degrees and brought into
 /// 0..359. Only the tables of the first frequency that has any count; where several of them give a direction, the

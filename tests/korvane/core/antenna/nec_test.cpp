@@ -20,10 +20,15 @@ constexpr std::string_view TableHeading = "      ---------- RADIATION PATTERNS -
                                           "  THETA      PHI       VERTC    HORIZ    TOTAL       AXIAL\n"
                                           " DEGREES   DEGREES        DB       DB       DB       RATIO\n";
 
+std::string Row(double theta, double phi, std::string_view gainDbi)
+{
+    return Format("%8.2f %9.2f   -999.99    -3.00 %8.*s      0.0000      0.00 LINEAR  5.3574E-02\r\n", theta, phi,
+                  static_cast<int>(gainDbi.size()), gainDbi.data());
+}
+
 std::string Row(double theta, double phi, double gainDbi)
 {
-    return Format("%8.2f %9.2f   -999.99    -3.00 %8.2f      0.0000      0.00 LINEAR  5.3574E-02\r\n", theta, phi,
-                  gainDbi);
+    return Row(theta, phi, Format("%.2f", gainDbi));
 }
 
 /// The horizon in steps of a quarter turn, all with the same gain.
@@ -91,6 +96,8 @@ TEST(NecFile, RefusesARunThatGivesNoHorizontalPattern)
     const std::string overGround = "The run gives no field along the horizon (theta 90°), as a run over ground does. "
                                    "Compute the pattern in free space.";
     const std::string needsCircle = "; a horizontal pattern needs the whole circle at theta 90°.";
+    const std::string failedRun = "Every gain of the run is NEC's null (-999.99 dB), as when a run fails. See what NEC "
+                                  "reported and run it again.";
     std::string sector;
     for (int phi = 0; phi <= 180; phi += 10)
         sector += Row(90, phi, 3);
@@ -103,11 +110,21 @@ TEST(NecFile, RefusesARunThatGivesNoHorizontalPattern)
         {Table(Row(90, 0, 7) + Row(45, 0, 2)), "The run gives the horizon at 1 azimuth, 0°" + needsCircle},
         {Table(sector), "The run gives the horizon at 19 azimuths, none between 180° and 0°" + needsCircle},
         {Table(Row(40, 20, 6)), "The run gives no horizon (theta 90°)" + needsCircle},
-        {Table(AllRound(-999.99) + Row(0, 0, -999.99)),
-         "Every gain of the run is NEC's null (-999.99 dB), as when a run fails. See what NEC reported and run it "
-         "again."},
+        {Table(AllRound(-999.99) + Row(0, 0, -999.99)), failedRun},
+        {RunOfNec2c("unexcited_dipole.out"), failedRun},
     };
     ExpectRefusals("run.out", "Error loading ", cases);
+}
+
+TEST(NecFile, TakesAGainThatIsNoNumberForANullOfItsDirection)
+{
+    for (const std::string_view gain : {"-nan", "nan", "inf", "-inf", "1e39"}) {
+        const TAntenna antenna = Load(Table(Row(90, 0, -5) + Row(90, 90, gain) + Row(90, 180, -5) + Row(90, 270, -5)));
+        EXPECT_EQ(antenna.Header.Gain, -5) << gain;
+        EXPECT_EQ(antenna.H[90], 0) << gain;
+        EXPECT_EQ(antenna.H[0], 1) << gain;
+        EXPECT_NEAR(antenna.H[45], 0.5, 1e-6) << gain;
+    }
 }
 
 TEST(NecFile, ALaterTableAddsToAnEarlierOneAndOverridesIt)
