@@ -7,6 +7,8 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace kv {
 
@@ -84,6 +86,26 @@ std::string SizeFault(std::size_t size, std::size_t needed, bool textFollowsHead
     return {};
 }
 
+/// Why the numbers that a file of the right size holds give no antenna; empty when they give one. The vertical
+/// pattern may be empty, as that of a maker's file without one.
+std::string ValueFault(const TAntenna& antenna, bool textData)
+{
+    if (!std::ranges::all_of(antenna.H, IsPatternField) || !std::ranges::all_of(antenna.V, IsPatternField))
+        return std::string(NotAnAntennaFile);
+    // Text that happens to have the size reads as tiny numbers: a null in every direction.
+    if (std::ranges::all_of(antenna.H, IsNullField))
+        return std::string(textData ? NotAnAntennaFile : NoHorizontalField);
+
+    const AntennaFileHeader& header = antenna.Header;
+    for (const auto& [value, name] :
+         {std::pair{header.Gain, "gain"}, std::pair{header.FreqMin, "lowest frequency"},
+          std::pair{header.FreqMax, "highest frequency"}, std::pair{header.FrontToBack, "front-to-back ratio"}}) {
+        if (!std::isfinite(value))
+            return Format("The %s in the file is not a number.", name);
+    }
+    return {};
+}
+
 } // namespace
 
 void LoadAnt(const fs::path& path, TAntenna& antenna)
@@ -99,7 +121,8 @@ void LoadAnt(const fs::path& path, TAntenna& antenna)
     if (!tagged && !TakeTextHeader(bytes, header))
         throw Error(failure + "\n" + std::string(NotAnAntennaFile));
     const std::size_t needed = tagged ? TaggedFormSize : content->size() - bytes.size() + OlderFormData;
-    if (const std::string fault = SizeFault(content->size(), needed, !tagged && IsText(bytes)); !fault.empty())
+    const bool textData = !tagged && IsText(bytes);
+    if (const std::string fault = SizeFault(content->size(), needed, textData); !fault.empty())
         throw Error(failure + "\n" + fault);
 
     if (tagged)
@@ -108,8 +131,8 @@ void LoadAnt(const fs::path& path, TAntenna& antenna)
         TakeRecord(bytes, header.Gain);
     TakeRecord(bytes, antenna.H);
     TakeRecord(bytes, antenna.V);
-    if (!std::ranges::all_of(antenna.H, IsPatternField) || !std::ranges::all_of(antenna.V, IsPatternField))
-        throw Error(failure + "\n" + std::string(NotAnAntennaFile));
+    if (const std::string fault = ValueFault(antenna, textData); !fault.empty())
+        throw Error(failure + "\n" + fault);
     antenna.FileName = path;
 }
 

@@ -123,7 +123,7 @@ std::string PatternFaultText(const PatternSamples& horizontal, const PatternSamp
         return "The file gives no horizontal pattern: a HORIZONTAL line with the number of angles, then a line of "
                "angle and attenuation in dB for each.";
     case HorizonFault::NoField:
-        return "The horizontal pattern lies more than 100 dB below the gain in every direction.";
+        return std::string(NoHorizontalField);
     case HorizonFault::Gap:
         return "The file gives the horizontal pattern at " + AzimuthsText(horizontal) +
                "; a horizontal pattern needs the whole circle.";

@@ -57,7 +57,7 @@ HorizonFault FindHorizonFault(const PatternSamples& horizontal)
 {
     if (horizontal.empty())
         return HorizonFault::Missing;
-    if (std::ranges::all_of(horizontal, [](const auto& sample) { return sample.second < NullPatternField; }))
+    if (std::ranges::all_of(horizontal, [](const auto& sample) { return IsNullField(sample.second); }))
         return HorizonFault::NoField;
     for (auto sample = horizontal.begin(); sample != horizontal.end(); ++sample) {
         if (StepToNext(horizontal, sample) > WidestStepDegrees)

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 // The values that a pattern file gives at some of the degrees, and what makes a horizontal pattern of no use.
 namespace kv {
@@ -16,6 +17,16 @@ constexpr float MaxPatternField = 1.006F;
 
 /// A field more than 100 dB below the maximum is a null, like NEC's -999.99 dB with the noise of rounding.
 constexpr float NullPatternField = 1e-5F;
+
+/// Whether the value lies so far below the maximum that it is a null.
+inline bool IsNullField(float value)
+{
+    return value < NullPatternField;
+}
+
+/// Why a horizontal pattern that is all nulls is of no use.
+constexpr std::string_view NoHorizontalField =
+    "The horizontal pattern lies more than 100 dB below the gain in every direction.";
 
 /// Pattern values by index, 0..359.
 using PatternSamples = std::map<int, float>;

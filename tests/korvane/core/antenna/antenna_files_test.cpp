@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <numeric>
 
 namespace kv::test {
@@ -34,6 +35,19 @@ std::string BinaryPart(float gainDbi)
     values[0] = gainDbi;
     std::string bytes;
     AppendRecord(bytes, values);
+    return bytes;
+}
+
+/// A panel of 1 dBi in the tagged form.
+std::string TaggedFile()
+{
+    return std::string("KVANT40\0Panel", 13) + std::string(135, '\0') + BinaryPart(1).substr(4);
+}
+
+/// The bytes with a float in place of those at the offset.
+std::string WithFloat(std::string bytes, std::size_t offset, float value)
+{
+    std::memcpy(bytes.data() + offset, &value, sizeof value);
     return bytes;
 }
 
@@ -98,12 +112,8 @@ TEST(AntFile, KeepsAMagicInLowerCaseAndNamesThatFillTheirFields)
 TEST(AntFile, RefusesOtherProgramsFilesAndDamagedOnes)
 {
     const std::string olderHeader = "Yagi\n\n\n450\n-\n";
-    const std::string tagged = std::string("KVANT40\0Panel", 13) + std::string(135, '\0') + BinaryPart(1).substr(4);
-    const auto withValue = [&](float value) {
-        std::string bytes = tagged;
-        std::memcpy(bytes.data() + 148 + 1000, &value, sizeof value);
-        return bytes;
-    };
+    const std::string tagged = TaggedFile();
+    const auto withValue = [&](float value) { return WithFloat(tagged, 148 + 1000, value); };
     std::string gainsInDb;
     for (int degree = 0; degree < 360; ++degree)
         gainsInDb += Format("%.1f\n", -0.1 * std::min(degree, 360 - degree));
@@ -132,6 +142,46 @@ TEST(AntFile, RefusesOtherProgramsFilesAndDamagedOnes)
     // Rounding may leave a value a little above 1.
     EXPECT_EQ(Load("a.ant", withValue(1.005F)).H[250], 1.005F);
     EXPECT_EQ(Load("a.ant", olderHeader + BinaryPart(7)).Header.Gain, 7);
+}
+
+TEST(AntFile, RefusesANumberThatIsNoneAndAHorizonWithoutField)
+{
+    const std::string tagged = TaggedFile();
+    const std::string olderHeader = "Yagi\n\n\n430-470\nV\n";
+    const std::string older = olderHeader + BinaryPart(7);
+    const auto allBelow = [](std::string bytes, std::size_t horizonOffset, float field) {
+        for (int degree = 0; degree < 360; ++degree)
+            bytes = WithFloat(std::move(bytes), horizonOffset + degree * sizeof(float), field);
+        return bytes;
+    };
+    std::string textGains;
+    while (textGains.size() < 2884)
+        textGains += "0.0\n";
+
+    const std::string noField = "The horizontal pattern lies more than 100 dB below the gain in every direction.";
+    const std::pair<std::string, std::string> cases[] = {
+        {WithFloat(tagged, 132, NAN), "The gain in the file is not a number."},
+        {WithFloat(tagged, 132, -INFINITY), "The gain in the file is not a number."},
+        {WithFloat(tagged, 120, NAN), "The lowest frequency in the file is not a number."},
+        {WithFloat(tagged, 124, INFINITY), "The highest frequency in the file is not a number."},
+        {WithFloat(tagged, 136, NAN), "The front-to-back ratio in the file is not a number."},
+        {WithFloat(older, olderHeader.size(), NAN), "The gain in the file is not a number."},
+        {"Yagi\n\n\nnan-470\nV\n" + BinaryPart(7), "The lowest frequency in the file is not a number."},
+        {"Yagi\n\n\n430-1e39\nV\n" + BinaryPart(7), "The highest frequency in the file is not a number."},
+        {allBelow(tagged, 148, 0), noField},
+        {allBelow(tagged, 148, 0.99e-5F), noField},
+        {allBelow(older, olderHeader.size() + 4, 0), noField},
+        {olderHeader + textGains, "This is not an antenna file of Korvane's own kind. Korvane also reads makers' "
+                                  "patterns (.msi) and the output of NEC runs (.out)."},
+    };
+    ExpectRefusals("a.ant", "Cannot open antenna file\n", cases);
+
+    // One direction of field is enough, and the vertical pattern may be empty.
+    const TAntenna faint = Load("a.ant", WithFloat(allBelow(tagged, 148, 0), 148 + 4 * 7, 1e-5F));
+    EXPECT_EQ(faint.H[7], 1e-5F);
+    const TAntenna flat = Load("a.ant", allBelow(tagged, 148 + 1440, 0));
+    EXPECT_THAT(flat.V, Each(0));
+    EXPECT_EQ(Load("a.ant", WithFloat(tagged, 132, -1e30F)).Header.Gain, -1e30F);
 }
 
 TEST(AntFile, AFailedSaveIsReportedAndChangesNothing)
@@ -212,11 +262,12 @@ TEST(MsiFile, RefusesAFileWithoutAWholeHorizontalPattern)
     };
     ExpectRefusals("a.msi", "Cannot open ", cases);
 
-    // A value rounded a little below 0 dB loads, and is saved as it is.
+    // A value rounded a little below 0 dB loads, and is saved as it is; so is a file without a vertical pattern.
     const TempDir dir;
     TAntenna rounded = Load("a.msi", "HORIZONTAL 4\n0 -0.04\n90 0\n180 0\n270 0\n");
     rounded.SaveAntAs(dir / "rounded.ant");
     EXPECT_EQ(TAntenna(dir / "rounded.ant").H, rounded.H);
+    EXPECT_THAT(TAntenna(dir / "rounded.ant").V, Each(0));
 }
 
 } // namespace

@@ -113,7 +113,9 @@ TEST(AntennaCatalogue, KnowsTheAntFilesOfAFolderByTheirDescriptions)
 {
     const TempDir dir;
     Isotropic(5).SaveAntAs(dir / "a.ANT");
-    Named("Yagi", "", "", 12).SaveAntAs(dir / "b.ant");
+    TAntenna yagi = Isotropic(12);
+    SetFieldText(yagi.Header.Type, "Yagi");
+    yagi.SaveAntAs(dir / "b.ant");
     Isotropic(5).SaveAntAs(dir / "c.ant");
     dir.Write("d.msi", "NAME D\n");
     fs::create_directory(dir / "e.ant");
