@@ -48,14 +48,10 @@ void Displays::FollowReceiver()
     if (!ShowsResults(work.ViewMode))
         return;
     OfferCurrentReceiver();
-    if (chooser_.exec() == QDialog::Accepted && Guarded([this] { RebuildResults(); }))
-        return;
-
-    // The results of the previous class must not stay under the new one's name, even if the elevation fails too.
-    work.ViewMode = TViewMode::None;
-    work.DisplayRaster.reset();
-    Refresh();
-    ShowElevation();
+    if (chooser_.exec() == QDialog::Accepted)
+        RebuildResults();
+    else
+        DropResults();
 }
 
 void Displays::RebuildResults()
@@ -65,7 +61,10 @@ void Displays::RebuildResults()
         return;
     // Clearances are no field strengths.
     const TReceiver* receiver = context_.Work.CurrentReceiver();
-    Build(mode == TViewMode::Field && receiver && receiver->LineOfSight ? TViewMode::Coverage : mode);
+    const TViewMode rebuilt =
+        mode == TViewMode::Field && receiver && receiver->LineOfSight ? TViewMode::Coverage : mode;
+    if (!Guarded([&] { Build(rebuilt); }))
+        DropResults();
 }
 
 void Displays::Refresh()
@@ -73,6 +72,16 @@ void Displays::Refresh()
     UpdateClassLimits(context_.Work);
     mapView_.RebuildMapBitmap();
     legend_.SetMode(context_.Work.ViewMode);
+}
+
+// The results shown are those of the stations and the class as they were, and must not stay under the legend, the
+// station list and the printed data of them as they are now, even if the elevation fails too.
+void Displays::DropResults()
+{
+    context_.Work.ViewMode = TViewMode::None;
+    context_.Work.DisplayRaster.reset();
+    Refresh();
+    ShowElevation();
 }
 
 void Displays::OfferCurrentReceiver()

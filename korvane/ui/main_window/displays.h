@@ -25,13 +25,14 @@ public:
     /// After another receiver class has become current: asks for its results, or falls back to the elevation.
     void FollowReceiver();
 
-    /// Converts the shown results again.
+    /// Converts the shown results again. When they cannot be converted, says why and shows the elevation instead.
     void RebuildResults();
 
     /// Shows the raster as it is, with the present limits and palette.
     void Refresh();
 
 private:
+    void DropResults();
     void OfferCurrentReceiver();
     void Build(TViewMode mode);
 

@@ -262,6 +262,8 @@ void TMain::ApplyZoom()
 void TMain::RebuildResults()
 {
     Guarded([this] { displays_.RebuildResults(); });
+    // Results that cannot be rebuilt have given way to the elevation.
+    UpdateActions();
 }
 
 void TMain::UpdateThresholds()

@@ -1,3 +1,4 @@
+#include "korvane/core/antenna/antenna.h"
 #include "korvane/core/maps/transforms.h"
 #include "korvane/core/results/palettes.h"
 #include "korvane/ui/main_window/main_window.h"
@@ -14,6 +15,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
+
+#include <cstddef>
+#include <cstring>
 
 namespace kv::test {
 namespace {
@@ -203,6 +207,35 @@ TEST_F(MainWindow, KeepsTheDisplayWhenItsDialogIsCancelledOrAnAntennaIsMissing)
     Press(Window, "Ctrl+F");
     EXPECT_EQ(Work.ViewMode, TViewMode::Elevation);
     EXPECT_TRUE(Action("actElevation").isChecked());
+}
+
+TEST_F(MainWindow, ShowsTheElevationWhenTheResultsOfAnEditedStationCannotBeRebuilt)
+{
+    OpenDemoFile();
+    RunCalculations();
+    ShowResults("Ctrl+F");
+    const std::optional<ScreenPoint> site = GeoToScreen(Map, Project().Bases.front()->Position(), Work.ZoomScale());
+    ASSERT_TRUE(site);
+    const QPoint nearKopiec(site->x + 12, site->y + 12);
+    ASSERT_THAT(FieldPalette, testing::Contains(ColourAt(nearKopiec)));
+
+    // The antenna of the station is damaged, then its power is changed.
+    const fs::path omni = Dir / "Antennas/Omni.ant";
+    std::string damaged = ReadFile(omni).value();
+    const float noNumber = NAN;
+    std::memcpy(damaged.data() + offsetof(AntennaFileHeader, Gain), &noNumber, sizeof noNumber);
+    Dir.Write("Antennas/Omni.ant", damaged);
+    ClickNode("Kopiec");
+    Watchdog.ExpectMessage("Cannot open antenna file\n" + PathToQString(omni) +
+                           "\nThe gain in the file is not a number.\nStation: ");
+    Edit("Power", "13");
+    EXPECT_TRUE(Watchdog.AllOpened());
+    EXPECT_THAT(Saved(), HasSubstr("P_dB=\"13.0\""));
+    EXPECT_EQ(Work.ViewMode, TViewMode::Elevation);
+    EXPECT_TRUE(Action("actElevation").isChecked());
+    EXPECT_FALSE(Action("actSelResults").isEnabled());
+    EXPECT_EQ(Text("lDescr"), "H [m]");
+    EXPECT_NE(std::ranges::find(ElevationPalette(Env), ColourAt(nearKopiec)), ElevationPalette(Env).end());
 }
 
 TEST_F(MainWindow, KeepsTheCurrentClassWhenAnotherIsRemoved)
