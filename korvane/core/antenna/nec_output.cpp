@@ -113,7 +113,9 @@ float NecOutput::NecFrontToBack() const
     const auto back = gainTable_.find({HorizonTheta, BackPhi});
     if (front == gainTable_.end() || back == gainTable_.end())
         return 0;
-    return front->second - back->second;
+    // Two gains near the largest float lie further apart than a float holds.
+    constexpr double Largest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(double{front->second} - back->second, -Largest, Largest));
 }
 
 NecCut NecOutput::NecHorizontalCut() const

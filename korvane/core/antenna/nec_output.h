@@ -37,7 +37,7 @@ public:
     /// dBi, at least -999.
     float NecMaxGain() const;
 
-    /// dB along the horizon; 0 when the file lacks either direction.
+    /// dB along the horizon, at most the largest float; 0 when the file lacks either direction.
     float NecFrontToBack() const;
 
     /// The plane theta = 90 by phi.

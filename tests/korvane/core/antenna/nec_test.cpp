@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace kv::test {
 namespace {
@@ -125,6 +126,16 @@ TEST(NecFile, TakesAGainThatIsNoNumberForANullOfItsDirection)
         EXPECT_EQ(antenna.H[0], 1) << gain;
         EXPECT_NEAR(antenna.H[45], 0.5, 1e-6) << gain;
     }
+}
+
+TEST(NecFile, IsSavedAsAnAntennaFileThatReopensWhateverItsGains)
+{
+    const TempDir dir;
+    TAntenna antenna = Load(Table(Row(90, 0, "3e38") + Row(90, 90, -5) + Row(90, 180, "-3e38") + Row(90, 270, -5)));
+    antenna.SaveAntAs(dir / "saved.ant");
+    const TAntenna saved(dir / "saved.ant");
+    EXPECT_EQ(saved.Header.FrontToBack, std::numeric_limits<float>::max());
+    EXPECT_EQ(saved.H, antenna.H);
 }
 
 TEST(NecFile, ALaterTableAddsToAnEarlierOneAndOverridesIt)
