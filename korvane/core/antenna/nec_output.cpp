@@ -14,6 +14,9 @@ namespace kv {
 
 namespace {
 
+/// What NEC prints for a direction without field.
+constexpr float PrintedNullGain = -999.99F;
+
 constexpr int HorizonTheta = 90;
 constexpr int FrontPhi = 0;
 constexpr int BackPhi = 180;
@@ -95,7 +98,7 @@ bool NecOutput::ReadRow(std::string_view line)
     const int theta = WrapDegree(FieldValue(words[ThetaColumn]));
     const int phi = WrapDegree(FieldValue(words[PhiColumn]));
     // A run without excitation prints "-nan" for a direction without field, where others print -999.99.
-    gainTable_[{theta, phi}] = FloatValue(words[TotalGainColumn]).value_or(NecNullGain);
+    gainTable_[{theta, phi}] = FloatValue(words[TotalGainColumn]).value_or(PrintedNullGain);
     return true;
 }
 

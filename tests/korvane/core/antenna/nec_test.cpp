@@ -119,12 +119,18 @@ TEST(NecFile, RefusesARunThatGivesNoHorizontalPattern)
 
 TEST(NecFile, TakesAGainThatIsNoNumberForANullOfItsDirection)
 {
+    const auto withBack = [](std::string_view gain) {
+        return Load(Table(Row(90, 0, -5) + Row(90, 90, -6) + Row(90, 180, gain) + Row(90, 270, -6)));
+    };
+    const TAntenna withNull = withBack("-999.99");
+    ASSERT_EQ(withNull.Header.Gain, -5);
+    ASSERT_EQ(withNull.H[180], 0);
+    ASSERT_FLOAT_EQ(withNull.Header.FrontToBack, 994.99F);
     for (const std::string_view gain : {"-nan", "nan", "inf", "-inf", "1e39"}) {
-        const TAntenna antenna = Load(Table(Row(90, 0, -5) + Row(90, 90, gain) + Row(90, 180, -5) + Row(90, 270, -5)));
-        EXPECT_EQ(antenna.Header.Gain, -5) << gain;
-        EXPECT_EQ(antenna.H[90], 0) << gain;
-        EXPECT_EQ(antenna.H[0], 1) << gain;
-        EXPECT_NEAR(antenna.H[45], 0.5, 1e-6) << gain;
+        const TAntenna antenna = withBack(gain);
+        EXPECT_EQ(antenna.Header.Gain, withNull.Header.Gain) << gain;
+        EXPECT_EQ(antenna.Header.FrontToBack, withNull.Header.FrontToBack) << gain;
+        EXPECT_EQ(antenna.H, withNull.H) << gain;
     }
 }
 
