@@ -9,7 +9,8 @@ class TLegendWnd;
 class TMapView;
 class TSelectResDlg;
 
-/// Switches what the map and the legend show. A display that cannot be built throws, and the previous one stays.
+/// Switches what the map and the legend show. A display that cannot be built throws, and the previous one stays; the
+/// one shown gives way to the elevation when it cannot be built again.
 class Displays {
 public:
     Displays(const Context& context, UserInterface& ui, TMapView& mapView, TLegendWnd& legend, TSelectResDlg& chooser);
