@@ -45,6 +45,18 @@ constexpr std::array<unsigned char, 256> SmallLetters = [] {
     return small;
 }();
 
+/// The letters of the code page: each byte that has a small letter, each small letter, and ß.
+constexpr std::array<bool, 256> Letters = [] {
+    constexpr unsigned SharpS = 0xDF;
+    std::array<bool, 256> letters{};
+    for (unsigned byte = 0; byte < letters.size(); ++byte) {
+        if (SmallLetters[byte] != byte)
+            letters[byte] = letters[SmallLetters[byte]] = true;
+    }
+    letters[SharpS] = true;
+    return letters;
+}();
+
 std::string Utf8Of(char16_t character)
 {
     const auto continuation = [](unsigned bits) { return static_cast<char>(0x80 | (bits & 0x3F)); };
@@ -175,6 +187,24 @@ std::optional<std::string> Utf8ToCp1250(std::string_view text)
         text.remove_prefix(first->Length);
     }
     return encoded;
+}
+
+std::vector<std::string> Utf8Readings(std::string_view text)
+{
+    const bool ascii = std::ranges::all_of(text, IsAscii);
+    if (ascii || !IsUtf8(text))
+        return {ascii ? std::string(text) : Cp1250ToUtf8(text)};
+    const bool lettersInCodePage =
+        std::ranges::all_of(text, [](char byte) { return IsAscii(byte) || Letters[static_cast<unsigned char>(byte)]; });
+    std::vector<std::string> readings{std::string(text), Cp1250ToUtf8(text)};
+    if (lettersInCodePage && !Utf8ToCp1250(text))
+        std::ranges::reverse(readings);
+    return readings;
+}
+
+bool IsUtf16(std::string_view content)
+{
+    return content.starts_with("\xFF\xFE") || content.starts_with("\xFE\xFF");
 }
 
 std::string Cp1250TextOfFile(std::string_view content, std::string_view separators)

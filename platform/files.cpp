@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include "platform/code_page.h"
 #include "platform/error.h"
 
 #include <algorithm>
@@ -224,6 +225,14 @@ std::optional<std::string> ReadFile(const fs::path& path)
     std::string content(file->Size(), '\0');
     if (file->ReadAt(0, std::as_writable_bytes(std::span(content))) != content.size())
         return std::nullopt;
+    return content;
+}
+
+std::optional<std::string> ReadTextFile(const fs::path& path)
+{
+    std::optional<std::string> content = ReadFile(path);
+    if (content && IsUtf16(*content))
+        throw Error("Cannot read " + ReadablePath(path) + ": " + std::string(Utf16Refusal));
     return content;
 }
 

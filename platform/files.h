@@ -48,6 +48,12 @@ private:
 /// The whole content of a regular file; nothing when it cannot be opened or read to its end.
 std::optional<std::string> ReadFile(const fs::path& path);
 
+/// Why Korvane does not read a text file that an editor saved as UTF-16 (IsUtf16).
+inline constexpr std::string_view Utf16Refusal = "it is saved as UTF-16. Save it as ANSI or UTF-8.";
+
+/// ReadFile of one of Korvane's text files. Throws Error naming the file when it is saved as UTF-16.
+std::optional<std::string> ReadTextFile(const fs::path& path);
+
 /// Creates or replaces a file: writes a temporary beside it, flushes that to the disk and renames it.
 ///
 /// Throws Error with the path and the reason, and the old file then stands. A replaced file keeps its permissions, a

@@ -31,34 +31,46 @@ std::vector<fs::path> NamesIn(const fs::path& folder)
     return names;
 }
 
-/// The name itself, then the same name in the other of the two encodings in which Korvane's files name files.
+/// The ways in which a name may be spelt on disk, the likelier first: a name in the code page's bytes as it stands,
+/// then each reading of the name (Utf8Readings), each followed by its spelling in the code page, as a disk copied from
+/// Windows may hold it.
 std::vector<std::string> Spellings(const std::string& name)
 {
-    std::vector<std::string> spellings{name};
-    if (IsUtf8(name)) {
-        if (std::optional<std::string> windows = Utf8ToCp1250(name); windows && *windows != name)
-            spellings.push_back(std::move(*windows));
-    } else {
-        spellings.push_back(Cp1250ToUtf8(name));
+    std::vector<std::string> spellings;
+    const auto add = [&spellings](std::string spelling) {
+        if (std::ranges::find(spellings, spelling) == spellings.end())
+            spellings.push_back(std::move(spelling));
+    };
+    if (!IsUtf8(name))
+        add(name);
+    for (std::string& reading : Utf8Readings(name)) {
+        std::optional<std::string> windows = Utf8ToCp1250(reading);
+        add(std::move(reading));
+        if (windows)
+            add(std::move(*windows));
     }
     return spellings;
 }
 
+/// The name as it is spelt in the folder: each spelling in the exact case, then each without regard to case. When the
+/// folder holds none, the likeliest spelling, under which a new file is found again.
 fs::path SpellingIn(const fs::path& folder, const fs::path& name)
 {
     if (Exists(folder / name))
         return name;
     const std::vector<std::string> spellings = Spellings(name.native());
-    const std::vector<fs::path> names = NamesIn(folder);
     for (const std::string& spelling : spellings) {
         if (spelling != name.native() && Exists(folder / spelling))
             return spelling;
+    }
+    const std::vector<fs::path> names = NamesIn(folder);
+    for (const std::string& spelling : spellings) {
         for (const fs::path& candidate : names) {
             if (EqualsNoCase(candidate.native(), spelling))
                 return candidate;
         }
     }
-    return name;
+    return spellings.front();
 }
 
 } // namespace
@@ -72,7 +84,7 @@ fs::path PathFromText(std::string_view text)
 
 std::string HostPathText(std::string_view fileText)
 {
-    return IsUtf8(fileText) ? std::string(fileText) : Cp1250ToUtf8(fileText);
+    return Utf8Readings(fileText).front();
 }
 
 fs::path PathFromFileText(std::string_view fileText)
@@ -87,7 +99,11 @@ std::string FilePathText(std::string_view hostPath)
 
 std::string ReadablePath(const fs::path& path)
 {
-    return HostPathText(path.native());
+    // A folder of the host may hold a name from Windows, so each name is read on its own.
+    fs::path readable;
+    for (const fs::path& name : path)
+        readable /= HostPathText(name.native());
+    return readable.native();
 }
 
 fs::path ResolvePath(const fs::path& path)

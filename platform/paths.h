@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 /// A path as a file or the user gave it, with "\" read as "/".
 fs::path PathFromText(std::string_view text);
 
-/// The host's bytes of a path that one of Korvane's files holds. Those files are code page 1250 text, but older ones
-/// hold the host's bytes of a path, so a text that is UTF-8 stays as it is.
+/// The host's bytes of a path that one of Korvane's files holds: its likelier reading (Utf8Readings). Those files are
+/// code page 1250 text, but a path that the code page cannot spell is held in the host's bytes.
 std::string HostPathText(std::string_view fileText);
 
 /// PathFromText of HostPathText.
@@ -26,10 +26,11 @@ std::string FilePathText(std::string_view hostPath);
 /// The path as the user reads it, in UTF-8.
 std::string ReadablePath(const fs::path& path);
 
-/// The path as it is spelt on disk. Each name that does not exist is looked up again without regard to case, then
-/// converted from code page 1250 to UTF-8 (or back), in either case of letters: a name read from a file may have been
-/// written on Windows. Names that are not found that way either stay as they are. The functions of files.h do this by
-/// themselves.
+/// The path as it is spelt on disk. A name read from a file may have been written on Windows, so each name that does
+/// not exist is looked up again in its other readings (Utf8Readings) and in the code page's bytes, first in the exact
+/// case and then without regard to case. A name that is not found that way takes its likeliest spelling, under which a
+/// new file is found again: the bytes of "PÓŁNOC" in the code page become the UTF-8 "PÓŁNOC", not "PӣNOC". The
+/// functions of files.h do this by themselves.
 fs::path ResolvePath(const fs::path& path);
 
 /// ResolvePath for a shared library: a path ending in ".dll" names the ".so" beside it.

@@ -189,6 +189,39 @@ TEST(Paths, FindNamesThatWindowsWroteInItsCodePage)
     EXPECT_EQ(ResolvePath(dir / windows("Góry/Nowy.elv")), dir / "Góry" / windows("Nowy.elv"));
 }
 
+TEST(Paths, FindNamesWhoseCodePageBytesAreAlsoUtf8)
+{
+    // Those bytes of PÓŁNOC read as the UTF-8 "PӣNOC", of CZĘŚCI as "CZʌCI".
+    const auto windows = [](std::string_view utf8) { return Utf8ToCp1250(utf8).value(); };
+    const TempDir dir;
+    const fs::path map = dir.Write("PÓŁNOC/CZĘŚCI.map", "");
+    const fs::path small = dir.Write("dół/spółka.usr", "");
+    const fs::path windowsNamed = dir.Write(windows("SPÓŁKA.kvo"), "");
+    const fs::path foreign = dir.Write("Москва/北.map", "");
+    for (const char* text : {"PÓŁNOC\\CZĘŚCI.map", "północ\\CZĘŚCI.MAP", "PÓŁNOC\\części.map"})
+        EXPECT_EQ(ResolvePath(dir / PathFromFileText(windows(text))), map) << text;
+    EXPECT_EQ(ResolvePath(dir / windows("PÓŁNOC/CZĘŚCI.map")), map);
+    EXPECT_EQ(ResolvePath(dir / PathFromFileText(windows("DÓŁ\\SPÓŁKA.USR"))), small);
+    EXPECT_EQ(ResolvePath(dir / "SPÓŁKA.kvo"), windowsNamed);
+    EXPECT_EQ(ResolvePath(dir / PathFromFileText(windows("spółka.kvo"))), windowsNamed);
+    EXPECT_EQ(ResolvePath(dir / PathFromFileText("Москва\\北.map")), foreign);
+    // A spelling in the exact case comes before any in another case.
+    const fs::path exact = dir.Write("Spółki/" + windows("SPÓŁKA.usr"), "");
+    dir.Write("Spółki/spółka.usr", "");
+    EXPECT_EQ(ResolvePath(dir / "Spółki/SPÓŁKA.usr"), exact);
+
+    // A new file is named as the user reads the name, and found again so.
+    const fs::path created = dir / "PÓŁNOC" / "KÓŁKO_1.kvo";
+    EXPECT_EQ(ResolvePath(dir / PathFromFileText(windows("PÓŁNOC\\KÓŁKO_1.kvo"))), created);
+    EXPECT_EQ(ResolvePath(dir / windows("PÓŁNOC/KÓŁKO_1.kvo")), created);
+    EXPECT_EQ(ResolvePath(dir / windows("pÓŁnoc/kÓŁko_1.kvo")), dir / "PÓŁNOC" / "kÓŁko_1.kvo");
+    WriteFile(dir / windows("PÓŁNOC/KÓŁKO_1.kvo"), "x");
+    EXPECT_EQ(ReadFile(created), "x");
+    EXPECT_EQ(ResolvePath(dir / PathFromFileText(windows("PÓŁNOC\\kółko_1.KVO"))), created);
+    EXPECT_EQ(ReadablePath(dir / windows("PÓŁNOC/KÓŁKO_1.kvo")), ReadablePath(created));
+    EXPECT_EQ(ReadablePath(fs::path(windows("PÓŁNOC/CZĘŚCI.map"))), "PÓŁNOC/CZĘŚCI.map");
+}
+
 TEST(Paths, AreWrittenInTheCodePageWhereTheyCanBeAndReadFromEither)
 {
     const std::string windows = Utf8ToCp1250("Łódź/Sieć.kvp").value();

@@ -12,6 +12,7 @@
 #include <numeric>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace kv::test {
 namespace {
@@ -109,6 +110,40 @@ TEST(CodePage, TellsUtf8FromWhatIsNot)
     for (const char* text :
          {"a\xC5", "\xC0\x80", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xA3\xF3\x64\x9F"})
         EXPECT_FALSE(IsUtf8(text)) << text;
+}
+
+TEST(CodePage, ReadsATextThatIsAlsoUtf8BothWaysTheLikelierFirst)
+{
+    const auto windows = [](std::string_view utf8) { return Utf8ToCp1250(utf8).value(); };
+    struct Case {
+        std::string Text;
+        std::vector<std::string> Readings;
+    };
+    const std::vector<Case> cases = {
+        // Polish capitals in the code page, which UTF-8 reads as Cyrillic and IPA letters.
+        {windows("PÓŁNOC"), {"PÓŁNOC", "PӣNOC"}},
+        {windows("CZĘŚCI.map"), {"CZĘŚCI.map", "CZʌCI.map"}},
+        {windows("SPÓŁKA.usr"), {"SPÓŁKA.usr", "SPӣKA.usr"}},
+        // UTF-8 that the code page spells, and UTF-8 that it cannot, kept as read.
+        {"PÓŁNOC", {"PÓŁNOC", Cp1250ToUtf8("PÓŁNOC")}},
+        {"Kraków", {"Kraków", Cp1250ToUtf8("Kraków")}},
+        {"Москва", {"Москва", Cp1250ToUtf8("Москва")}},
+        {"北", {"北", Cp1250ToUtf8("北")}},
+        // Only one reading.
+        {windows("Łódź"), {"Łódź"}},
+        {"Demo.map", {"Demo.map"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Utf8Readings(c.Text), c.Readings) << Cp1250ToUtf8(c.Text);
+}
+
+TEST(CodePage, KnowsTextSavedAsUtf16)
+{
+    using std::string_view_literals::operator""sv;
+    for (const std::string_view content : {"\xFF\xFE<\0M\0"sv, "\xFE\xFF\0<\0M"sv, "\xFF\xFE"sv})
+        EXPECT_TRUE(IsUtf16(content));
+    for (const std::string_view content : {"", "\xFF", "\xEF\xBB\xBF<Map>", "\xFE\xFE"})
+        EXPECT_FALSE(IsUtf16(content));
 }
 
 TEST(NumberText, UsesAPointWhereTheLocaleHasAComma)

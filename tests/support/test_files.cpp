@@ -67,6 +67,22 @@ fs::path TempDir::Write(const fs::path& name, std::string_view content) const
     return path;
 }
 
+std::string Utf16Text(std::string_view utf8)
+{
+    std::string utf16 = "\xFF\xFE";
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : 3;
+        unsigned character = length == 1 ? lead : lead & (length == 2 ? 0x1FU : 0x0FU);
+        for (std::size_t k = 1; k < length; ++k)
+            character = character << 6 | (static_cast<unsigned char>(utf8.at(i + k)) & 0x3FU);
+        utf16 += static_cast<char>(character & 0xFFU);
+        utf16 += static_cast<char>(character >> 8);
+        i += length;
+    }
+    return utf16;
+}
+
 FileSizeLimit::FileSizeLimit(std::uint64_t bytes) : previous_(ExchangeFileSizeLimit(bytes))
 {
     SurviveFileSizeLimit();

@@ -34,6 +34,10 @@ private:
     fs::path path_;
 };
 
+/// A UTF-8 text of the Basic Multilingual Plane as Windows editors save it as "Unicode": little-endian UTF-16 behind
+/// its byte-order mark.
+std::string Utf16Text(std::string_view utf8);
+
 /// While this object lives no file can grow beyond `bytes`, as on a full disk. Child processes inherit the limit.
 class FileSizeLimit {
 public:

@@ -56,7 +56,7 @@ bool ReadValue(const Environment& env, std::string_view value, TPropagationModel
 template <class Entry>
 std::vector<Entry> ReadRegistry(const Environment& env, std::string_view fileName)
 {
-    const std::string text = Cp1250TextOfFile(ReadFile(env.InstallDir / fileName).value_or(""), "=,\r\n");
+    const std::string text = Cp1250TextOfFile(ReadTextFile(env.InstallDir / fileName).value_or(""), "=,\r\n");
     std::vector<Entry> entries;
     for (const std::string_view line : SplitLines(text)) {
         const std::vector<std::string_view> parts = Tokenize(line, "=");
@@ -133,16 +133,19 @@ void DeleteEntry(std::vector<Entry>& list, std::size_t position)
 
 void LoadMapRegistry(Environment& env)
 {
+    env.MapList.clear();
     env.MapList = ReadRegistry<TMap>(env, MapRegistryFile);
 }
 
 void LoadModelRegistry(Environment& env)
 {
+    env.ModelList.clear();
     env.ModelList = ReadRegistry<TPropagationModel>(env, ModelRegistryFile);
 }
 
 void LoadToolRegistry(Environment& env)
 {
+    env.ToolList.clear();
     env.ToolList = ReadRegistry<TExtTool>(env, ToolRegistryFile);
 }
 

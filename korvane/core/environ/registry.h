@@ -29,7 +29,7 @@ struct TExtTool {
     std::string Path; ///< The command line, in the host's bytes.
 };
 
-/// A missing file gives an empty registry.
+/// A missing file gives an empty registry. One saved as UTF-16 gives an empty registry too, and throws Error naming it.
 void LoadMapRegistry(Environment& env);
 void LoadModelRegistry(Environment& env);
 void LoadToolRegistry(Environment& env);

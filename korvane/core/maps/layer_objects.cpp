@@ -2,6 +2,7 @@
 
 #include "korvane/core/maps/object_files.h"
 #include "korvane/core/maps/transforms.h"
+#include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/files.h"
 
@@ -27,6 +28,17 @@ void RemoveAt(std::vector<Object>& list, std::size_t index)
 {
     if (index < list.size())
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+/// Why the object file of a layer, read so, gives no objects although it is there; empty when it gives them or is
+/// missing.
+std::string ReadFaultOf(const TMapLayer& layer, const std::optional<std::string>& content)
+{
+    if (!content) {
+        std::error_code error;
+        return fs::exists(ResolvePath(layer.FilePath), error) ? "it cannot be read." : "";
+    }
+    return layer.Type == LayerType::Points && IsUtf16(*content) ? std::string(Utf16Refusal) : "";
 }
 
 /// The content of a file that a polyline is to be appended to. Throws Error when it could not be read back from there.
@@ -61,11 +73,15 @@ std::optional<ScreenPoint> PlacePoint(const LoadedMap& map, MapPoint point, bool
 void LoadLayerObjects(TMapLayer& layer)
 {
     layer.ObjectsUnread = false;
+    layer.ReadFault.clear();
     if (!HasObjectFile(layer.Type))
         return;
     const std::optional<std::string> read = ReadFile(layer.FilePath);
-    layer.ObjectsUnread = !read;
-    const std::string content = read.value_or("");
+    layer.ReadFault = ReadFaultOf(layer, read);
+    layer.ObjectsUnread = !read || !layer.ReadFault.empty();
+    if (layer.ObjectsUnread)
+        return;
+    const std::string& content = *read;
     std::string_view rest = content;
     if (layer.Type == LayerType::Points)
         MoveToEnd(ParseObjectLines(content), layer.Objects);
@@ -80,8 +96,23 @@ void ReloadLayerObjects(TMapLayer& layer)
     LoadLayerObjects(layer);
 }
 
+void RequireObjectsEditable(const TMapLayer& layer)
+{
+    if (!layer.ReadFault.empty())
+        throw Error("Cannot change the objects in " + ReadablePath(layer.FilePath) + ": " + layer.ReadFault);
+}
+
+std::string UnreadFileLine(std::string_view layerName, const TMapLayer& layer)
+{
+    std::string line = "\n" + Cp1250ToUtf8(layerName) + ": " + ReadablePath(layer.FilePath);
+    if (!layer.ReadFault.empty())
+        line += ": " + layer.ReadFault;
+    return line;
+}
+
 void SaveLayerObjects(const TMapLayer& layer)
 {
+    RequireObjectsEditable(layer);
     std::string content;
     if (layer.Type == LayerType::Points) {
         for (const UserObject& object : layer.Objects)
@@ -109,6 +140,7 @@ void AppendPolylineToFile(TMapLayer& layer, std::size_t index, const fs::path& t
 
 void MoveLayerObject(TMapLayer& from, std::size_t index, TMapLayer& to)
 {
+    RequireObjectsEditable(to);
     MapPolyline polyline = std::move(from.Polylines.at(index));
     RemoveAt(from.Polylines, index);
     to.Polylines.push_back(std::move(polyline));

@@ -10,17 +10,25 @@
 // The objects of vector layers: their files, and their places in a drawing.
 namespace kv {
 
-/// Appends the objects of the layer's file. A file that does not open adds none, and sets ObjectsUnread.
+/// Appends the objects of the layer's file. A file that does not open adds none, and sets ObjectsUnread; one that is
+/// there all the same, or a text saved as UTF-16, also sets ReadFault.
 void LoadLayerObjects(TMapLayer& layer);
 void ReloadLayerObjects(TMapLayer& layer);
 
-/// Rewrites the layer's file. Throws Error when a name cannot be stored or the write fails; the old file then stands.
+/// Throws Error naming the file when the layer has a ReadFault: its objects are not known, and a save would lose them.
+void RequireObjectsEditable(const TMapLayer& layer);
+
+/// The line of a warning that names a layer whose file is missing or cannot be read, with a line break before it.
+std::string UnreadFileLine(std::string_view layerName, const TMapLayer& layer);
+
+/// Rewrites the layer's file. Throws Error when the layer has a ReadFault, a name cannot be stored or the write fails;
+/// the old file then stands.
 void SaveLayerObjects(const TMapLayer& layer);
 
 /// Moves a polyline from the layer to the end of an object file. Throws Error, and then the layer keeps it.
 void AppendPolylineToFile(TMapLayer& layer, std::size_t index, const fs::path& target);
 
-/// Moves a polyline to the end of another layer.
+/// Moves a polyline to the end of another layer. Throws the Error of RequireObjectsEditable of that layer.
 void MoveLayerObject(TMapLayer& from, std::size_t index, TMapLayer& to);
 
 /// Removes the polyline or point, whichever the layer holds.

@@ -92,7 +92,7 @@ private:
         layer->Geographic = LeadingInt(attributes.Find("Xform").value_or("")) != 0;
         LoadLayerObjects(*layer);
         if (layer->ObjectsUnread)
-            unread_ += "\n" + Cp1250ToUtf8(*name) + ": " + ReadablePath(layer->FilePath);
+            unread_ += UnreadFileLine(*name, *layer);
         if (layer->Type == LayerType::Elevation)
             BindElevationLayer(map_, env_, *layer);
         lastLayer_ = layer.get();
@@ -136,7 +136,7 @@ void SaveLayersOfType(const std::vector<LayerNode>& nodes, LayerType type, std::
 
 bool LoadLayerFile(LoadedMap& map, const Environment& env, const fs::path& path)
 {
-    const std::optional<std::string> text = ReadFile(path);
+    const std::optional<std::string> text = ReadTextFile(path);
     // The layers' files are opened later too, when loading a model may have changed the current directory.
     std::error_code error;
     fs::path folder = fs::absolute(path, error).parent_path();
@@ -151,7 +151,7 @@ bool LoadLayerFile(LoadedMap& map, const Environment& env, const fs::path& path)
         map.Damage = "The map-layer file " + ReadablePath(path) + " is damaged " + *notify.Damage() +
                      ". Some of its layers may be missing.";
     if (!notify.UnreadLayers().empty())
-        map.UnreadLayers = "The files of these map layers are missing or cannot be read:" + notify.UnreadLayers();
+        map.UnreadLayers = std::string(UnreadLayersHeading) + notify.UnreadLayers();
     return true;
 }
 

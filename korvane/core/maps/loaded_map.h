@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kv {
 
@@ -32,9 +33,13 @@ struct LoadedMap {
     std::string UnreadLayers;
 };
 
+/// The first line of LoadedMap::UnreadLayers.
+inline constexpr std::string_view UnreadLayersHeading = "The files of these map layers are missing or cannot be read:";
+
 /// Replaces the map by that of a map-layer file. False, and no map, when the file does not open. A damaged file gives
 /// the layers that can be read, and its Damage says so. Throws Error when the elevation file does not open or describes
-/// no grid; the layers before it then stay.
+/// no grid; the layers before it then stay. Throws Error too, and changes nothing, when the map-layer file is saved as
+/// UTF-16.
 bool LoadLayerFile(LoadedMap& map, const Environment& env, const fs::path& path);
 
 /// Leaves no map.

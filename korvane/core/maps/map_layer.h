@@ -56,6 +56,10 @@ struct TMapLayer {
 
     /// The layer has an object file, which was missing or could not be read when its objects were loaded.
     bool ObjectsUnread = false;
+
+    /// Why the object file, which is there, could not be read, as "it cannot be read."; empty when it was read or is
+    /// missing. Such a layer takes no objects, so that its file is not written over.
+    std::string ReadFault;
 };
 
 struct LayerNode {

@@ -4,6 +4,7 @@
 #include "korvane/core/project/project.h"
 #include "platform/code_page.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/numeric.h"
 #include "platform/text.h"
 
@@ -88,7 +89,7 @@ std::unordered_map<int, IniText> StationSections(const IniText& ini)
 
 void TProject::ImportOldProject(const fs::path& path, LoadedMap& map)
 {
-    const std::optional<std::string> content = ReadFile(path);
+    const std::optional<std::string> content = ReadTextFile(path);
     if (!content)
         throw Error("Cannot read " + ReadablePath(path));
     const IniText ini(Cp1250TextOfFile(*content, "=[]\r\n"));

@@ -9,12 +9,20 @@
 namespace kv {
 namespace {
 
-void WarnOfDamage(const LoadedMap& map, UserInterface& ui)
+/// A missing file of user objects is only one that has not been needed yet, but one that cannot be read is named with
+/// the layers.
+void WarnOfDamage(const LoadedMap& map, const TProject& project, UserInterface& ui)
 {
     if (!map.Damage.empty())
         ui.ShowMessage(MessageKind::Warning, map.Damage);
-    if (!map.UnreadLayers.empty())
-        ui.ShowMessage(MessageKind::Warning, map.UnreadLayers);
+    std::string unread = map.UnreadLayers;
+    if (project.UserObjects && !project.UserObjects->ReadFault.empty()) {
+        if (unread.empty())
+            unread = UnreadLayersHeading;
+        unread += UnreadFileLine(UserObjectsName, *project.UserObjects);
+    }
+    if (!unread.empty())
+        ui.ShowMessage(MessageKind::Warning, unread);
 }
 
 void WarnWithoutCoordinates(const LoadedMap& map, UserInterface& ui)
@@ -77,7 +85,7 @@ void OpenProject(const Context& context, const fs::path& path, UserInterface& ui
             work.ActiveProject = std::make_unique<TProject>(context.Env, work);
             work.ActiveProject->ImportOldProject(path, context.Map);
             ClampPrintArea(work.PrintArea, context.Map.LoadedMapHeader);
-            WarnOfDamage(context.Map, ui);
+            WarnOfDamage(context.Map, *work.ActiveProject, ui);
             WarnWithoutCoordinates(context.Map, ui);
         } else {
             work.ActiveProject = std::make_unique<TProject>(context.Env, work, path);
@@ -123,7 +131,7 @@ bool LoadProjectMap(const Context& context, UserInterface& ui)
         return false;
     }
     ClampPrintArea(context.Work.PrintArea, context.Map.LoadedMapHeader);
-    WarnOfDamage(context.Map, ui);
+    WarnOfDamage(context.Map, *context.Work.ActiveProject, ui);
     WarnWithoutCoordinates(context.Map, ui);
     return true;
 }
@@ -136,6 +144,7 @@ void PlaceUserObject(const Context& context, TMapLayer* mapLayer, std::string na
         project.ReloadUserObjects();
 
     TMapLayer& layer = mapLayer ? *mapLayer : *project.UserObjects;
+    RequireObjectsEditable(layer);
     layer.Objects.push_back({.Name = std::move(name),
                              .X = static_cast<float>(position.Longitude),
                              .Y = static_cast<float>(position.Latitude),

@@ -4,6 +4,7 @@
 #include "korvane/core/project/workspace.h"
 
 #include <string>
+#include <string_view>
 
 namespace kv {
 
@@ -36,8 +37,12 @@ void CreateProject(const Context& context, const NewProjectChoice& choice, UserI
 /// be chosen. Tells the user too when the map has no coordinate plug-in.
 bool LoadProjectMap(const Context& context, UserInterface& ui);
 
+/// How the project's own objects are named to the user.
+inline constexpr std::string_view UserObjectsName = "User objects";
+
 /// Adds a named point to a layer of the map or, without one, to the project's own objects, and writes the layer's file.
-/// Throws Error: for a name that cannot be stored before anything changes, and when the write fails.
+/// Throws Error: for a name that cannot be stored, or a layer whose file is there but cannot be read, before anything
+/// changes, and when the write fails.
 void PlaceUserObject(const Context& context, TMapLayer* mapLayer, std::string name, GeoPoint position);
 
 } // namespace kv

@@ -6,6 +6,7 @@
 #include "korvane/core/xml/xml_attributes.h"
 #include "korvane/core/xml/xml_stream.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/number_text.h"
 #include "platform/numeric.h"
 #include "platform/text.h"
@@ -307,7 +308,7 @@ private:
 
 TProject::TProject(const Environment& env, StoredSettings& settings, const fs::path& path) : TProject(env, settings)
 {
-    const std::optional<std::string> text = ReadFile(path);
+    const std::optional<std::string> text = ReadTextFile(path);
     if (!text)
         throw Error("Project file not found");
     FileName = fs::absolute(path);

@@ -1,6 +1,7 @@
 #include "korvane/ui/layer_window/layer_window.h"
 
 #include "korvane/core/maps/layer_objects.h"
+#include "korvane/core/project/project_commands.h"
 #include "korvane/ui/layer_window/poly_object_dialog.h"
 #include "korvane/ui/layer_window/user_object_dialog.h"
 #include "widgets/components.h"
@@ -60,7 +61,9 @@ void TMapLayerWnd::EditUserObjects()
         return;
     if (!project->UserObjects)
         project->ReloadUserObjects();
-    EditPoints(*project->UserObjects, "User objects");
+    if (!Guarded([project] { RequireObjectsEditable(*project->UserObjects); }))
+        return;
+    EditPoints(*project->UserObjects, ToQString(UserObjectsName));
     Guarded([project] { project->SetDefaultUserObjects(); });
     emit MapChanged();
 }
@@ -109,6 +112,7 @@ void TMapLayerWnd::miEditLyrClick()
         return;
     const QString caption = tvLayers->currentItem()->text(0);
     Guarded([&] {
+        RequireObjectsEditable(*layer);
         if (layer->Type == LayerType::Points) {
             EditPoints(*layer, caption);
             SaveLayerObjects(*layer);

@@ -133,7 +133,8 @@ void TMain::mOptionsClick()
 
 void TMain::BuildToolsMenu()
 {
-    LoadToolRegistry(context_.Env);
+    // The menu is built as the window is made, which a registry that cannot be read must not stop.
+    Guarded([this] { LoadToolRegistry(context_.Env); });
     for (QAction* item : actions_.mTools->actions()) {
         if (item != actions_.miToolERP)
             delete item;

@@ -1,5 +1,6 @@
 #include "korvane/core/maps/layer_objects.h"
 #include "korvane/ui/layer_window/layer_window.h"
+#include "platform/code_page.h"
 #include "platform/files.h"
 #include "tests/support/test_installation.h"
 #include "tests/support/ui_dialogs.h"
@@ -171,6 +172,28 @@ TEST_F(LayerWindow, AProjectWithoutUserObjectsGetsAFileForThem)
     ASSERT_FALSE(Project.UserObjects->Objects.empty());
     EXPECT_FLOAT_EQ(Project.UserObjects->Objects[0].X, 19.5F);
     EXPECT_FLOAT_EQ(Project.UserObjects->Objects[0].Y, 49.75F);
+}
+
+TEST_F(LayerWindow, OpensNoObjectsWhoseFileIsThereButCannotBeRead)
+{
+    // Root reads any file, but not a folder.
+    const fs::path userObjects = Project.UserObjectsFile;
+    fs::remove(userObjects);
+    fs::create_directory(userObjects);
+    Project.ReloadUserObjects();
+    Answers.ExpectMessage(QString::fromStdString("Cannot change the objects in " + userObjects.string()));
+    Window.EditUserObjects();
+    EXPECT_TRUE(fs::is_directory(userObjects));
+
+    TMapLayer& towns = LayerNamed("Towns");
+    const fs::path townsFile = towns.FilePath;
+    const std::string stored = Utf16Text(Cp1250ToUtf8(ReadFile(townsFile).value()));
+    WriteFile(townsFile, stored);
+    ReloadLayerObjects(towns);
+    Answers.ExpectMessage("saved as UTF-16");
+    Edit("Towns");
+    EXPECT_EQ(ReadFile(townsFile), stored);
+    EXPECT_TRUE(Answers.AllOpened());
 }
 
 TEST_F(LayerWindow, ShowsAFailedWrite)

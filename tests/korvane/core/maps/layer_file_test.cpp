@@ -3,12 +3,18 @@
 #include "korvane/core/maps/object_files.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/number_text.h"
 #include "tests/korvane/core/maps/map_fixture.h"
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 namespace kv::test {
 namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 using LayerFile = MapFixture;
 
@@ -107,17 +113,17 @@ TEST_F(LayerFile, NamesInOneMessageTheLayersWhoseFilesAreNotThereAndKeepsThem)
     Load(R"(<Layer Name="Roads" Type="1" FilePath="roads.bin"/><Layer Name="Paths" Type="1" FilePath="paths.bin"/>)"
          R"(<Layer Name="Rivers" Type="1" FilePath="rivers.bin"/><Layer Name="Lakes" Type="2" FilePath="lakes.bin"/>)"
          R"(<Layer Name="Towns" Type="3" FilePath="towns.txt"/><Layer Name="Frame" Type="4" FilePath=""/>)");
-    EXPECT_EQ(
-        Map.UnreadLayers,
-        "The files of these map layers are missing or cannot be read:\nPaths: " + (Env.MapDir / "paths.bin").string() +
-            "\nRivers: " + (Env.MapDir / "rivers.bin").string() + "\nLakes: " + (Env.MapDir / "lakes.bin").string() +
-            "\nTowns: " + (Env.MapDir / "towns.txt").string());
+    EXPECT_EQ(Map.UnreadLayers, "The files of these map layers are missing or cannot be read:\nPaths: " +
+                                    (Env.MapDir / "paths.bin").string() +
+                                    "\nRivers: " + (Env.MapDir / "rivers.bin").string() +
+                                    ": it cannot be read.\nLakes: " + (Env.MapDir / "lakes.bin").string() +
+                                    "\nTowns: " + (Env.MapDir / "towns.txt").string());
     ASSERT_EQ(Map.LayerTree.Layers().size(), 7U);
     EXPECT_TRUE(Layer(2).ObjectsUnread);
     EXPECT_FALSE(Layer(1).ObjectsUnread);
 
-    // Saving the layers of that type neither creates the missing file nor writes over what could not be read, until
-    // the layer is given objects.
+    // Saving the layers of that type neither creates the missing file nor writes over what could not be read; the
+    // missing file is created once its layer is given objects.
     Layer(1).Polylines.push_back({{{1, 2}, {3, 4}}});
     SaveAllLayersOfType(Map, LayerType::Polylines);
     EXPECT_EQ(ReadFile(roads), line);
@@ -128,6 +134,69 @@ TEST_F(LayerFile, NamesInOneMessageTheLayersWhoseFilesAreNotThereAndKeepsThem)
 
     Load();
     EXPECT_EQ(Map.UnreadLayers, "");
+}
+
+TEST_F(LayerFile, GivesNoObjectsToALayerWhoseFileIsThereButCannotBeRead)
+{
+    const std::string town = "19.5,52.25,9,1,0,Town\r\n";
+    // Root reads any file, but neither a folder nor a text in UTF-16.
+    fs::create_directory(Env.MapDir / "rivers.bin");
+    fs::create_directory(Env.MapDir / "towns.txt");
+    const fs::path places = Dir.Write("Maps/places.txt", Utf16Text(town));
+    Load(R"(<Layer Name="Roads" Type="1" FilePath="roads.bin"/><Layer Name="Rivers" Type="1" FilePath="rivers.bin"/>)"
+         R"(<Layer Name="Towns" Type="3" FilePath="towns.txt"/><Layer Name="Places" Type="3" FilePath="places.txt"/>)");
+    EXPECT_THAT(Map.UnreadLayers, HasSubstr("\nPlaces: " + (Env.MapDir / "places.txt").string() +
+                                            ": it is saved as UTF-16. Save it as ANSI or UTF-8."));
+    ASSERT_EQ(Map.LayerTree.Layers().size(), 5U);
+    Layer(1).Polylines.push_back({{{1, 2}, {3, 4}}});
+    for (const std::size_t index : {2, 3, 4}) {
+        TMapLayer& layer = Layer(index);
+        EXPECT_TRUE(layer.Polylines.empty() && layer.Objects.empty());
+        const auto refusal = ThrowsMessage<Error>(HasSubstr("Cannot change the objects in " + layer.FilePath.string()));
+        EXPECT_THAT([&] { RequireObjectsEditable(layer); }, refusal);
+        EXPECT_THAT([&] { SaveLayerObjects(layer); }, refusal);
+        if (layer.Type == LayerType::Polylines) {
+            EXPECT_THAT([&] { MoveLayerObject(Layer(1), 0, layer); }, refusal);
+            EXPECT_EQ(Layer(1).Polylines.size(), 1U);
+        }
+    }
+    SaveAllLayersOfType(Map, LayerType::Points);
+    EXPECT_EQ(ReadFile(places), Utf16Text(town));
+    EXPECT_TRUE(fs::is_directory(Env.MapDir / "towns.txt"));
+
+    // Mended, the file gives its objects.
+    Dir.Write("Maps/places.txt", town);
+    ReloadLayerObjects(Layer(4));
+    EXPECT_EQ(Layer(4).Objects.size(), 1U);
+    EXPECT_NO_THROW(RequireObjectsEditable(Layer(4)));
+}
+
+TEST_F(LayerFile, KeepsTheObjectsOfAFileThatCanBeWrittenButNotRead)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "Root reads a file of mode 200; the test before makes such a file of a folder instead.";
+    std::string villages;
+    for (int i = 0; i < 15; ++i)
+        villages += Format("20.%d,50.1,5,0,0,Village %d\r\n", i, i);
+    const fs::path file = Dir.Write("Maps/villages.txt", villages);
+    fs::permissions(file, fs::perms::owner_write);
+    Load(R"(<Layer Name="Villages" Type="3" FilePath="villages.txt"/>)");
+    EXPECT_THAT(Map.UnreadLayers, HasSubstr("\nVillages: " + file.string() + ": it cannot be read."));
+    EXPECT_THAT([&] { RequireObjectsEditable(Layer(1)); }, ThrowsMessage<Error>(HasSubstr(file.string())));
+    EXPECT_THROW(SaveLayerObjects(Layer(1)), Error);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadFile(file), villages);
+}
+
+TEST_F(LayerFile, RefusesAFileSavedAsUtf16AndLeavesTheMap)
+{
+    Load();
+    const fs::path utf16 = Dir.Write("Maps/unicode.map", Utf16Text(R"(<Map Name="Test"></Map>)"));
+    EXPECT_THAT(
+        [&] { LoadLayerFile(Map, Env, utf16); },
+        ThrowsMessage<Error>("Cannot read " + utf16.string() + ": it is saved as UTF-16. Save it as ANSI or UTF-8."));
+    EXPECT_EQ(Map.LayerTree.Roots.at(0).Text, "Test");
+    EXPECT_TRUE(Map.ElevationLayer);
 }
 
 TEST_F(LayerFile, BindsTheLastElevationLayer)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <numbers>
 
 namespace kv::test {
@@ -12,6 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::ThrowsMessage;
 
 struct ProjectModel : testing::Test, SmallProject {
     fs::path GiveResult(TBaseStation& station, const TReceiver& receiver) const
@@ -230,6 +232,93 @@ TEST_F(ProjectModel, WarnsOfADamagedMapAndKeepsWhatItCouldRead)
     EXPECT_THAT(Ui.Messages, ElementsAre("The map-layer file " + ReadablePath(Project().Map) +
                                          " is damaged in line 1: the element <Map> has no closing tag. Some of its "
                                          "layers may be missing."));
+}
+
+/// What Korvane says of a text that an editor saved as "Unicode".
+std::string Utf16Refused(const fs::path& path)
+{
+    return "Cannot read " + path.string() + ": it is saved as UTF-16. Save it as ANSI or UTF-8.";
+}
+
+TEST_F(ProjectModel, RefusesEachTextSavedAsUtf16AndSaysSo)
+{
+    Project().Save();
+    const fs::path projectFile = Project().FileName;
+    const fs::path mapFile = Project().Map;
+    const fs::path unicode = Dir.Write("Projects/unicode.kvp", Utf16Text(ReadFile(projectFile).value()));
+    const fs::path old = Dir.Write("Projects/unicode.kvn", Utf16Text("[Global]\r\nName=Stary\r\nNumBase=0\r\n"));
+    for (const fs::path& path : {unicode, old}) {
+        EXPECT_THAT([&] { OpenProject(State(), path, Ui); }, ThrowsMessage<Error>(Utf16Refused(path)));
+        EXPECT_FALSE(FileExists(fs::path(path).replace_extension(".kvp.bak")));
+    }
+
+    Dir.Write("maps.inf", Utf16Text("Płaska=$(MAPS)\\Flat.map\r\n"));
+    Dir.Write("model.inf", Utf16Text("kvhata=,$(KORVANE)\\Lib\\kvhata.dll,1\r\n"));
+    Dir.Write("tools.inf", Utf16Text("Notatnik=notepad\r\n"));
+    const std::vector<std::pair<std::string, std::function<bool()>>> registries = {
+        {"maps.inf", [&] { return LoadMapRegistry(Env), Env.MapList.empty(); }},
+        {"model.inf", [&] { return LoadModelRegistry(Env), Env.ModelList.empty(); }},
+        {"tools.inf", [&] { return LoadToolRegistry(Env), Env.ToolList.empty(); }},
+    };
+    for (const auto& [name, loadsNothing] : registries) {
+        EXPECT_THAT(loadsNothing, ThrowsMessage<Error>(Utf16Refused(Env.InstallDir / name))) << name;
+        EXPECT_THAT(Env.MapList, IsEmpty());
+    }
+
+    // The project opens without its map.
+    WriteFile(mapFile, Utf16Text(ReadFile(mapFile).value()));
+    OpenProject(State(), projectFile, Ui);
+    EXPECT_THAT(Ui.Messages, ElementsAre(Utf16Refused(mapFile)));
+    EXPECT_TRUE(Work.ActiveProject);
+    EXPECT_EQ(Map.ElevationLayer, nullptr);
+}
+
+TEST_F(ProjectModel, NamesObjectFilesThatCannotBeReadInOneWarningAndTakesNoObjectsForThem)
+{
+    const std::string town = "21.0,50.0,5,0,0,Town\r\n";
+    const fs::path towns = Dir.Write("Maps/towns.txt", Utf16Text(town));
+    Project().Map =
+        Dir.Write("Maps/towns.map", R"(<Map Name="Towns"><Layer Name="Heights" Type="0" FilePath="Flat.elv"/>)"
+                                    R"(<Layer Name="Towns" Type="3" FilePath="towns.txt"/></Map>)");
+    const fs::path userObjects = Dir / "Projects/objects.usr";
+    Project().UserObjectsFile = userObjects;
+    Project().Save();
+    const fs::path projectFile = Project().FileName;
+
+    // Root reads any file, but neither a folder nor a text in UTF-16.
+    const std::vector<std::pair<std::function<void()>, std::string>> unreadable = {
+        {[&] { fs::remove(userObjects), fs::create_directory(userObjects); }, "it cannot be read."},
+        {[&] { fs::remove(userObjects), Dir.Write("Projects/objects.usr", Utf16Text(town)); },
+         "it is saved as UTF-16. Save it as ANSI or UTF-8."},
+    };
+    for (const auto& [make, reason] : unreadable) {
+        make();
+        OpenProject(State(), projectFile, Ui);
+        EXPECT_THAT(Ui.Messages, ElementsAre("The files of these map layers are missing or cannot be read:\nTowns: " +
+                                             towns.string() + ": it is saved as UTF-16. Save it as ANSI or UTF-8." +
+                                             "\nUser objects: " + userObjects.string() + ": " + reason));
+        Ui.Messages.clear();
+        TMapLayer& layer = *Map.LayerTree.Layers()[1].Layer;
+        for (TMapLayer* into : {static_cast<TMapLayer*>(nullptr), &layer}) {
+            const fs::path& file = into ? towns : userObjects;
+            EXPECT_THAT(
+                [&] {
+                    PlaceUserObject(State(), into, "New", {21, 50});
+                },
+                ThrowsMessage<Error>(testing::StartsWith("Cannot change the objects in " + file.string())));
+        }
+        EXPECT_THAT(Project().UserObjects->Objects, IsEmpty());
+        EXPECT_THAT(layer.Objects, IsEmpty());
+        EXPECT_EQ(ReadFile(towns), Utf16Text(town));
+    }
+    EXPECT_EQ(ReadFile(userObjects), Utf16Text(town));
+
+    // A file that is not there yet is no fault: it is made when the first object is placed.
+    fs::remove(userObjects);
+    OpenProject(State(), projectFile, Ui);
+    EXPECT_THAT(Ui.Messages, ElementsAre(testing::Not(testing::HasSubstr("User objects"))));
+    PlaceUserObject(State(), nullptr, "New", {21, 50});
+    EXPECT_THAT(ReadFile(userObjects), testing::Optional(testing::EndsWith(",New\r\n")));
 }
 
 TEST(MastArray, KeepsTheValuesOfTheAntennasThatStay)

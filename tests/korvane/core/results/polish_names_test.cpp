@@ -5,11 +5,14 @@
 #include "korvane/core/results/display.h"
 #include "models/model_exports.h"
 #include "platform/code_page.h"
+#include "platform/files.h"
+#include "platform/number_text.h"
 #include "tests/support/polish_data_set.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 
 // A data set from Windows names its files in code page 1250, while this host names them in UTF-8.
 namespace kv::test {
@@ -135,6 +138,137 @@ TEST_F(PolishNames, ADataSetMadeInKorvaneIsWrittenAsWindowsWouldWriteIt)
     CloseProject(State());
     OpenCalculateAndShow();
     EXPECT_THAT(ReadFile(Set.ProjectFile()).value(), Not(HasSubstr(PolishDataSet::AntennaFile.data())));
+}
+
+/// Names whose bytes in the code page are also UTF-8 of other letters: PÓŁNOC reads as "PӣNOC", CZĘŚCI as "CZʌCI".
+/// They name the map's folder, layer file and grids, the project's folder and file, the objects of a layer and of the
+/// user, and a result. The texts write them in capitals, and the disk spells them so or in small letters.
+struct NamesAlsoUtf8 : testing::Test, TestInstallation {
+    static constexpr std::string_view Map = "PÓŁNOC";     ///< The map's folder and file, and the project's file.
+    static constexpr std::string_view Grid = "CZĘŚCI";    ///< The grids, and the project's folder.
+    static constexpr std::string_view Objects = "SPÓŁKA"; ///< The objects of a layer (.txt) and the user's (.usr).
+    static constexpr std::string_view Result = "KÓŁKO_1.kvo";
+    static constexpr std::string_view Object = "1.0,1.0,1,0,0,Stara\r\n";
+
+    std::string OnDisk(std::string_view name) const { return SmallOnDisk ? FoldedCase(name, true) : std::string(name); }
+    fs::path MapFolder() const { return Env.MapDir / OnDisk(Map); }
+    fs::path ProjectFolder() const { return Env.ProjectDir / OnDisk(Grid); }
+    fs::path ProjectFile() const { return ProjectFolder() / (OnDisk(Map) + ".kvp"); }
+
+    /// In the code page, or in UTF-8 behind a byte-order mark.
+    void WriteText(const fs::path& path, std::string_view utf8) const
+    {
+        WriteFile(path, Utf8 ? "\xEF\xBB\xBF" + std::string(utf8) : Windows(utf8));
+    }
+
+    void WriteDataSet() const
+    {
+        const std::string map(Map);
+        const std::string grid(Grid);
+        const std::string objects(Objects);
+        fs::create_directories(MapFolder());
+        fs::create_directories(ProjectFolder());
+        WriteTestMap(MapFolder() / OnDisk(Grid), TestMapHeader(40, 40), MountainHeight, [](int, int) { return 0; });
+        WriteFile(MapFolder() / (OnDisk(Objects) + ".txt"), Object);
+        WriteFile(ProjectFolder() / (OnDisk(Objects) + ".usr"), Object);
+        WriteFile(ProjectFolder() / OnDisk(Result), "old");
+        // The layer of roads has no file, so that the warning shows how it names the path.
+        WriteText(MapFolder() / (OnDisk(Map) + ".map"),
+                  Format("<Map Name=\"%s\">\r\n"
+                         "  <Layer Name=\"Wysokości\" Type=\"0\" FilePath=\"%s.elv\"></Layer>\r\n"
+                         "  <Layer Name=\"Pokrycie\" Type=\"20\" FilePath=\"%s.ras\"></Layer>\r\n"
+                         "  <Layer Name=\"Spółki\" Type=\"3\" FilePath=\"%s.txt\"></Layer>\r\n"
+                         "  <Layer Name=\"Drogi\" Type=\"1\" FilePath=\"DÓŁ.bin\"></Layer>\r\n"
+                         "</Map>\r\n",
+                         map.c_str(), grid.c_str(), grid.c_str(), objects.c_str()));
+        WriteText(Env.InstallDir / "maps.inf", map + "=$(MAPS)\\" + map + "\\" + map + ".map\r\n");
+        WriteText(
+            ProjectFile(),
+            Format(
+                "<Project Name=\"Sieć\" Map=\"$(MAPS)\\%s\\%s.map\" F=\"450.0\">\r\n"
+                "  <FModel Method=\"kvhata\" Options=\"0\"></FModel>\r\n"
+                "  <Base Name=\"Nadajnik\">\r\n"
+                "    <Location X=\"021E00.00\" Y=\"50N00.00\" E=\"0.0\"></Location>\r\n"
+                "    <BSParams H=\"40.0\" A=\"0.0\" P_dB=\"10.0\" L_Tx=\"0.0\" L_Rx=\"0.0\" TxPol=\"0\"></BSParams>\r\n"
+                "    <Field Receiver=\"Przenośny\" File=\"%s\"></Field>\r\n"
+                "  </Base>\r\n"
+                "  <Receiver Name=\"Przenośny\">\r\n"
+                "    <Model Method=\"kvhata\" Options=\"0\"></Model>\r\n"
+                "    <RXParams H=\"1.5\" P=\"10.0\" G=\"0.0\" Prob=\"50.0\" P_min=\"-100.0\" "
+                "RxPol=\"0\"></RXParams>\r\n"
+                "  </Receiver>\r\n"
+                "  <Visual>\r\n"
+                "    <UserObjects File=\"%s.usr\" ObjColor=\"#FF0000\">1</UserObjects>\r\n"
+                "  </Visual>\r\n"
+                "</Project>\r\n",
+                map.c_str(), map.c_str(), std::string(Result).c_str(), objects.c_str()));
+    }
+
+    /// The names in a folder, as the host spells them.
+    static std::set<std::string> NamesIn(const fs::path& folder)
+    {
+        std::set<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    TMapLayer& Places() const { return *TestInstallation::Map.LayerTree.Layers()[1].Layer; }
+
+    void ExpectOpenWithObjects(std::size_t count)
+    {
+        OpenProject(State(), ProjectFile(), Ui);
+        EXPECT_THAT(Ui.Messages, ElementsAre("The files of these map layers are missing or cannot be read:\nDrogi: " +
+                                             (Env.MapDir / Map / "DÓŁ.bin").string()));
+        Ui.Messages.clear();
+        const TProject& project = *Work.ActiveProject;
+        EXPECT_EQ(FindMapNameByPath(Env, project.Map), Windows(Map));
+        ASSERT_TRUE(TestInstallation::Map.ElevationLayer);
+        EXPECT_EQ(Places().Objects.size(), count);
+        EXPECT_EQ(project.UserObjects->Objects.size(), count);
+    }
+
+    bool SmallOnDisk = false;
+    bool Utf8 = false;
+};
+
+TEST_F(NamesAlsoUtf8, AreFoundInEitherCaseAndWrittenIntoTheFilesThatHoldThem)
+{
+    for (const bool small : {false, true}) {
+        for (const bool utf8 : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "small " << small << ", UTF-8 " << utf8);
+            SmallOnDisk = small;
+            Utf8 = utf8;
+            WriteDataSet();
+            LoadMapRegistry(Env);
+            ExpectOpenWithObjects(1);
+
+            const MapHeader& header = TestInstallation::Map.LoadedMapHeader;
+            const GeoPoint site =
+                MapPointToGeo(TestInstallation::Map, {header.X0 + 20 * header.dX, header.Y0 + 20 * header.dY});
+            PlaceUserObject(State(), nullptr, "Nowa", site);
+            PlaceUserObject(State(), &Places(), "Nowa", site);
+            TBaseStation& station = *Work.ActiveProject->Bases.at(0);
+            station.X = static_cast<float>(site.Longitude);
+            station.Y = static_cast<float>(site.Latitude);
+            Calculate({.Bases = {0}, .Receivers = {0}, .RangeKm = 1});
+
+            // No file is written beside one that was meant, and the result is the one that the project names.
+            const std::string objects = OnDisk(Objects);
+            EXPECT_THAT(NamesIn(MapFolder()),
+                        testing::UnorderedElementsAre(OnDisk(Grid) + ".elv", OnDisk(Grid) + ".ras",
+                                                      OnDisk(Map) + ".map", objects + ".txt"));
+            EXPECT_THAT(NamesIn(ProjectFolder()),
+                        testing::UnorderedElementsAre(std::string(Result), OnDisk(Map) + ".kvp",
+                                                      OnDisk(Map) + ".kvp.bak", objects + ".usr", "kvprop.dat"));
+            EXPECT_EQ(ResolvePath(station.Fields.at(0).File), ProjectFolder() / Result);
+            CloseProject(State());
+            ExpectOpenWithObjects(2);
+            CloseProject(State());
+            fs::remove_all(MapFolder());
+            fs::remove_all(ProjectFolder());
+        }
+    }
 }
 
 } // namespace
