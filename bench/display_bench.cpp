@@ -107,7 +107,9 @@ private:
     static MapCell GridCell(int index, int side)
     {
         const double spacing = 980.0 / side;
-        return {10 + TruncToInt(spacing * (index % side)), 10 + TruncToInt(spacing * (index / side))};
+        const int col = index % side;
+        const int row = index / side;
+        return {10 + TruncToInt(spacing * col), 10 + TruncToInt(spacing * row)};
     }
 
     static bool InLake(MapCell cell)
