@@ -5,11 +5,10 @@
 #include "korvane/core/project/project_commands.h"
 #include "korvane/ui/main_window/main_window.h"
 #include "korvane/ui/map_view/map_view.h"
-#include "models/model_exports.h"
 #include "platform/binary.h"
 #include "platform/files.h"
 #include "platform/numeric.h"
-#include "tests/support/test_installation.h"
+#include "tests/korvane/core/results/plain_results.h"
 
 #include <QDialog>
 #include <QScrollBar>
@@ -138,23 +137,16 @@ private:
         station.X = static_cast<float>(position.Longitude);
         station.Y = static_cast<float>(position.Latitude);
         station.Fields = {{program_.Dir / "Projects" / (station.Name + ".kvo"), &receiver}};
-        WriteResult(station, receiver, point, cell);
+        WriteResult(station, receiver, cell);
     }
 
-    void WriteResult(const TBaseStation& station, const TReceiver& receiver, MapPoint point, MapCell cell) const
+    void WriteResult(const TBaseStation& station, const TReceiver& receiver, MapCell cell) const
     {
-        constexpr int Side = 2 * ResultRadiusCells + 1;
-        FieldFileHeader header{.x0 = cell.Col - ResultRadiusCells,
-                               .y0 = cell.Row - ResultRadiusCells,
-                               .cols = Side,
-                               .rows = Side,
-                               .x = point.x,
-                               .y = point.y,
-                               .hb = station.H,
-                               .hm = receiver.H,
-                               .method = GetModelIndex(program_.Env, receiver.Method),
-                               .prob = TruncToInt(receiver.Prob)};
-        SetFieldText(header.name, station.Name);
+        FieldFileHeader header = ResultHeader(program_, station, receiver);
+        header.x0 = cell.Col - ResultRadiusCells;
+        header.y0 = cell.Row - ResultRadiusCells;
+        header.cols = 2 * ResultRadiusCells + 1;
+        header.rows = header.cols;
         std::string bytes;
         AppendRecord(bytes, header);
         for (int row = -ResultRadiusCells; row <= ResultRadiusCells; ++row) {
