@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <fstream>
 
 // The result displays of a network of many stations in the main window, and a scroll step of the map that shows them.
 // Each figure is also given per station, which stays flat for as long as the work grows with the stations.
@@ -155,7 +156,8 @@ private:
                 bytes += static_cast<char>(distance > ResultRadiusCells ? NoValue : TruncToInt(70 - 3 * distance));
             }
         }
-        WriteFile(station.Fields.front().File, bytes);
+        // Without the safe writing, which would take longer than the displays.
+        std::ofstream(station.Fields.front().File, std::ios::binary) << bytes;
     }
 
     TMapView& mapView() const { return *window_.findChild<TMapView*>(); }
