@@ -16,7 +16,12 @@ constexpr std::array<double, 4> ClearanceThresholds{0, 10, 20, 30};
 /// Shows one progress for the whole display for as long as it lives, and names each station as it is read.
 class Progress {
 public:
-    Progress(UserInterface& ui, std::size_t stations) : ui_(ui) { ui.BeginProgress("", static_cast<int>(stations)); }
+    /// The box opens with the name of the first station, so that it does not change its size at once.
+    Progress(UserInterface& ui, const Workspace& work, std::span<const int> bases) : ui_(ui)
+    {
+        ui.BeginProgress(bases.empty() ? "" : work.ActiveProject->Bases.at(bases.front())->Name,
+                         static_cast<int>(bases.size()));
+    }
     Progress(const Progress&) = delete;
     Progress& operator=(const Progress&) = delete;
     ~Progress() { ui_.EndProgress(); }
@@ -39,7 +44,7 @@ private:
 std::optional<Raster> BuildLevels(const Context& context, LinkDirection direction, std::span<const int> bases,
                                   UserInterface& ui)
 {
-    Progress progress(ui, bases.size());
+    Progress progress(ui, context.Work, bases);
     std::optional<Raster> raster;
     for (const int base : bases) {
         if (const std::optional<ResultWindow> result = progress.Read(context, base, direction)) {
@@ -54,7 +59,7 @@ std::optional<Raster> BuildLevels(const Context& context, LinkDirection directio
 std::optional<Raster> BuildBestServers(const Context& context, std::span<const int> bases, UserInterface& ui)
 {
     const int minLevel = TruncToInt(context.Work.CurrentReceiver()->P_min);
-    Progress progress(ui, bases.size());
+    Progress progress(ui, context.Work, bases);
     Raster bestLevels = NewRaster(context.Map, LowestValue);
     std::optional<Raster> servers;
     for (const int base : bases) {

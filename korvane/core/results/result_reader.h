@@ -40,10 +40,10 @@ std::optional<ResultWindow> ReadFieldResult(const ResultRequest& request, const 
 /// The result as a raster of the map's size. Nothing and throws as ReadFieldResult.
 std::optional<Raster> ApplyFieldResult(const ResultRequest& request, const Environment& env, const LoadedMap& map);
 
-/// The same into an existing raster, in which the larger value of each cell stays.
+/// The same into an existing raster of the map's size, in which the larger value of each cell stays.
 void MergeFieldResult(Raster& raster, const ResultRequest& request, const Environment& env, const LoadedMap& map);
 
-/// Keeps the larger value of each cell of the raster that the window covers.
+/// Keeps the larger value of each cell that the window covers, in a raster of the map's size.
 void KeepLarger(Raster& raster, const ResultWindow& window);
 
 } // namespace kv

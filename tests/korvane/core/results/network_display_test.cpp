@@ -108,8 +108,8 @@ TEST_F(NetworkDisplay, ShowsOneProgressThatNamesEachStationAndStepsForEach)
     for (const TViewMode mode : {TViewMode::Field, TViewMode::Coverage, TViewMode::BestServer}) {
         Ui.Progress.clear();
         BuildResultRaster(State(), mode, std::vector{0, 1, 5, 16}, Ui);
-        EXPECT_THAT(Ui.Progress, testing::ElementsAre("begin 4 ", "Not calculated", "step", "Overlapped", "step",
-                                                      "Off the map", "step", "Sixteenth", "step"));
+        EXPECT_THAT(Ui.Progress, testing::ElementsAre("begin 4 Not calculated", "Not calculated", "step", "Overlapped",
+                                                      "step", "Off the map", "step", "Sixteenth", "step"));
         EXPECT_FALSE(Ui.InProgress);
     }
 }
