@@ -36,7 +36,7 @@ struct NetworkDisplay : ResultFixture {
         const fs::path cut = WithResult(Station("Cut short", 35, 37), {25, 30, 20, 15}, 6).Fields.front().File;
         fs::resize_file(cut, fs::file_size(cut) - 170);
         while (Project().Bases.size() < 16)
-            Station("Not chosen");
+            Station("Not calculated either");
         TBaseStation& sixteenth = WithResult(Station("Sixteenth", 40, 35), {30, 25, 21, 21}, 7);
         sixteenth.Antenna = "Comb.ant";
         sixteenth.A = 300;
