@@ -1,3 +1,4 @@
+#include "bench/modal_dialogs.h"
 #include "bench/offscreen_application.h"
 #include "korvane/core/maps/transforms.h"
 #include "korvane/core/project/project_commands.h"
@@ -5,13 +6,9 @@
 #include "platform/files.h"
 #include "tests/support/test_installation.h"
 
-#include <QAction>
 #include <QDialog>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -22,24 +19,6 @@
 // per station, which stays flat for as long as every step grows linearly.
 namespace kv::test {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-/// Answers the modal dialog of that class that opens next, as soon as it shows. Any other would be a message that
-/// spoils the figures.
-template <class Dialog>
-void AnswerNextDialog(std::function<void(Dialog&)> answer)
-{
-    QTimer::singleShot(0, [answer = std::move(answer)]() mutable {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr)
-            return AnswerNextDialog(std::move(answer));
-        auto* dialog = qobject_cast<Dialog*>(modal);
-        if (dialog == nullptr)
-            qFatal("An unexpected dialog opened: %s", qPrintable(modal->windowTitle()));
-        answer(*dialog);
-    });
-}
 
 /// The main window of an installation whose Projects folder holds two copies of the demo, one with `stations` stations
 /// spread over the demo's map and one with the first of them alone. Each station lists a result for each of the demo's
@@ -82,17 +61,8 @@ public:
     /// it.
     Clock::duration Open(bool large, std::string_view extension = ".kvp")
     {
-        Clock::time_point chosen;
-        const fs::path path = fs::path(large ? large_ : single_).replace_extension(extension);
-        AnswerNextDialog<QFileDialog>([&path, &chosen](QFileDialog& dialog) {
-            dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path.string()));
-            chosen = Clock::now();
-            static_cast<QDialog&>(dialog).accept();
-        });
-        Trigger("actOpenPrj");
-        // What the open leaves to be painted belongs to it.
-        QApplication::processEvents();
-        const Clock::duration took = Clock::now() - chosen;
+        const Clock::duration took =
+            OpenInWindow(window_, fs::path(large ? large_ : single_).replace_extension(extension));
         if (program_.Work.ActiveProject == nullptr)
             throw std::runtime_error("The project did not open.");
         return took;
@@ -114,7 +84,7 @@ public:
     }
 
 private:
-    void Trigger(const char* action) { window_.findChild<QAction*>(action)->trigger(); }
+    void Trigger(const char* action) const { kv::test::Trigger(window_, action); }
 
     /// The stations of the project in the old format, with positions in map coordinates.
     void WriteOldProject(const fs::path& path, const TProject& project) const

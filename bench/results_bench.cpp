@@ -27,7 +27,7 @@ struct WideResult : SmallProject {
 
     ResultRequest Request() const { return {Project(), 0, 0, LinkDirection::StationTransmits}; }
     Raster Plain() const { return PlainFieldResult(Request(), Env, Map); }
-    Raster Apply() { return ApplyFieldResult(Request(), Env, Map, Ui).value(); }
+    Raster Apply() { return ApplyFieldResult(Request(), Env, Map).value(); }
 };
 
 void PlainFormula(benchmark::State& state)

@@ -1,6 +1,7 @@
 #include "tests/fuzz/readers.h"
 
 #include "calculator/task_file.h"
+#include "korvane/core/common/user_interface.h"
 #include "korvane/core/maps/grids.h"
 #include "korvane/core/maps/layer_objects.h"
 #include "korvane/core/maps/transforms.h"
@@ -19,6 +20,7 @@ struct SilentInterface : UserInterface {
     void UpdateThresholds() override {}
     void FillBases() override {}
     void BeginProgress(std::string_view /*info*/, int /*steps*/) override {}
+    void SetProgressInfo(std::string_view /*info*/) override {}
     void StepProgress() override {}
     void EndProgress() noexcept override {}
     void ShowMessage(MessageKind /*kind*/, std::string_view /*text*/) override {}
@@ -141,7 +143,6 @@ void ReadMapWindow(const Sandbox& box, std::string_view bytes)
 void ReadResult(const Sandbox& box, std::string_view bytes)
 {
     StoredSettings settings;
-    SilentInterface ui;
     TProject project(box.Env, settings);
     const GeoPoint position = MapPointToGeo(box.Map, ScreenToMap(box.Map, {5, 5}, 1));
     project.Bases.push_back(std::make_unique<TBaseStation>(TBaseStation{
@@ -152,8 +153,8 @@ void ReadResult(const Sandbox& box, std::string_view bytes)
         .Fields = {{box.Dir.Write("Projects/input.kvo", bytes), &project.NewReceiverClass("Mobile", 1.5, 3)}}}));
 
     project.Bases.front()->IsResultValid(project, 0, box.Env, box.Map);
-    Raster raster = ApplyFieldResult({project, 0, 0, LinkDirection::StationTransmits}, box.Env, box.Map, ui).value();
-    MergeFieldResult(raster, {project, 0, 0, LinkDirection::TerminalTransmits}, box.Env, box.Map, ui);
+    Raster raster = ApplyFieldResult({project, 0, 0, LinkDirection::StationTransmits}, box.Env, box.Map).value();
+    MergeFieldResult(raster, {project, 0, 0, LinkDirection::TerminalTransmits}, box.Env, box.Map);
 }
 
 void ReadAntenna(const Sandbox& box, const fs::path& name, std::string_view bytes)

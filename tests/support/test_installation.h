@@ -14,8 +14,13 @@ struct RecordingInterface : UserInterface {
     void RebuildResults() override { ++Rebuilds; }
     void UpdateThresholds() override { ++ThresholdUpdates; }
     void FillBases() override { ++Refills; }
-    void BeginProgress(std::string_view /*info*/, int /*steps*/) override { InProgress = true; }
-    void StepProgress() override {}
+    void BeginProgress(std::string_view info, int steps) override
+    {
+        InProgress = true;
+        Progress.push_back("begin " + std::to_string(steps) + " " + std::string(info));
+    }
+    void SetProgressInfo(std::string_view info) override { Progress.emplace_back(info); }
+    void StepProgress() override { Progress.emplace_back("step"); }
     void EndProgress() noexcept override { InProgress = false; }
     void ShowMessage(MessageKind /*kind*/, std::string_view text) override { Messages.emplace_back(text); }
 
@@ -23,6 +28,7 @@ struct RecordingInterface : UserInterface {
     int ThresholdUpdates = 0;
     int Refills = 0;
     bool InProgress = false;
+    std::vector<std::string> Progress; ///< "begin", the number of steps and the text; each later text; "step".
     std::vector<std::string> Messages;
 };
 

@@ -26,6 +26,8 @@ public:
 
     /// A piece of work of `steps` steps begins; `info` is code page 1250 text.
     virtual void BeginProgress(std::string_view info, int steps) = 0;
+    /// Says what the work does now, and keeps the steps taken.
+    virtual void SetProgressInfo(std::string_view info) = 0;
     virtual void StepProgress() = 0;
     virtual void EndProgress() noexcept = 0;
 

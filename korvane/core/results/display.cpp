@@ -13,21 +13,45 @@ namespace {
 constexpr int ElevationClassesPerColour = 4;
 constexpr std::array<double, 4> ClearanceThresholds{0, 10, 20, 30};
 
-ResultRequest RequestFor(const Workspace& work, int baseIndex, LinkDirection direction)
-{
-    return {*work.ActiveProject, baseIndex, work.ViewSettings.CurrentReceiverIndex, direction};
-}
+/// Shows one progress for the whole display for as long as it lives, and names each station as it is read.
+class Progress {
+public:
+    /// The box opens with the name of the first station, so that it does not change its size at once.
+    Progress(UserInterface& ui, const Workspace& work, std::span<const int> bases) : ui_(ui)
+    {
+        ui.BeginProgress(bases.empty() ? "" : work.ActiveProject->Bases.at(bases.front())->Name,
+                         static_cast<int>(bases.size()));
+    }
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+    ~Progress() { ui_.EndProgress(); }
+
+    /// The result of each station in turn. Reading it lets the windows repaint.
+    std::optional<ResultWindow> Read(const Context& context, int base, LinkDirection direction)
+    {
+        const Workspace& work = context.Work;
+        ui_.SetProgressInfo(work.ActiveProject->Bases.at(base)->Name);
+        std::optional<ResultWindow> result = ReadFieldResult(
+            {*work.ActiveProject, base, work.ViewSettings.CurrentReceiverIndex, direction}, context.Env, context.Map);
+        ui_.StepProgress();
+        return result;
+    }
+
+private:
+    UserInterface& ui_;
+};
 
 std::optional<Raster> BuildLevels(const Context& context, LinkDirection direction, std::span<const int> bases,
                                   UserInterface& ui)
 {
+    Progress progress(ui, context.Work, bases);
     std::optional<Raster> raster;
     for (const int base : bases) {
-        const ResultRequest request = RequestFor(context.Work, base, direction);
-        if (raster)
-            MergeFieldResult(*raster, request, context.Env, context.Map, ui);
-        else
-            raster = ApplyFieldResult(request, context.Env, context.Map, ui);
+        if (const std::optional<ResultWindow> result = progress.Read(context, base, direction)) {
+            if (!raster)
+                raster = NewRaster(context.Map, NoValue);
+            KeepLarger(*raster, *result);
+        }
     }
     return raster;
 }
@@ -35,11 +59,11 @@ std::optional<Raster> BuildLevels(const Context& context, LinkDirection directio
 std::optional<Raster> BuildBestServers(const Context& context, std::span<const int> bases, UserInterface& ui)
 {
     const int minLevel = TruncToInt(context.Work.CurrentReceiver()->P_min);
+    Progress progress(ui, context.Work, bases);
     Raster bestLevels = NewRaster(context.Map, LowestValue);
     std::optional<Raster> servers;
     for (const int base : bases) {
-        const ResultRequest request = RequestFor(context.Work, base, LinkDirection::TerminalTransmits);
-        if (const std::optional<Raster> levels = ApplyFieldResult(request, context.Env, context.Map, ui)) {
+        if (const std::optional<ResultWindow> levels = progress.Read(context, base, LinkDirection::TerminalTransmits)) {
             if (!servers)
                 servers = NewRaster(context.Map, NoDataClass);
             MergeBestServer(*servers, bestLevels, *levels, base, minLevel);
@@ -104,16 +128,19 @@ std::optional<Raster> BuildResultRaster(const Context& context, TViewMode mode, 
     return BuildLevels(context, field ? LinkDirection::StationTransmits : LinkDirection::TerminalTransmits, bases, ui);
 }
 
-void MergeBestServer(Raster& servers, Raster& bestLevels, const Raster& levels, int baseIndex, int minLevel)
+void MergeBestServer(Raster& servers, Raster& bestLevels, const ResultWindow& levels, int baseIndex, int minLevel)
 {
-    const std::span<std::int8_t> server = servers.Cells();
-    const std::span<std::int8_t> best = bestLevels.Cells();
-    const std::span<const std::int8_t> level = levels.Cells();
-    const int station = baseIndex % NoServer;
-    for (std::size_t i = 0; i < level.size(); ++i) {
-        if (level[i] > best[i]) {
-            best[i] = level[i];
-            server[i] = static_cast<std::int8_t>(level[i] >= minLevel ? station : NoServer);
+    const auto station = static_cast<std::int8_t>(baseIndex % NoServer);
+    for (int row = 0; row < levels.Cells.Rows(); ++row) {
+        const std::span<const std::int8_t> level = levels.Cells.Row(row);
+        const int mapRow = levels.FirstRow + row;
+        const std::span<std::int8_t> server = servers.Row(mapRow).subspan(levels.FirstCol, level.size());
+        const std::span<std::int8_t> best = bestLevels.Row(mapRow).subspan(levels.FirstCol, level.size());
+        for (std::size_t i = 0; i < level.size(); ++i) {
+            if (level[i] > best[i]) {
+                best[i] = level[i];
+                server[i] = level[i] >= minLevel ? station : static_cast<std::int8_t>(NoServer);
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "korvane/core/common/user_interface.h"
 #include "korvane/core/project/workspace.h"
 #include "korvane/core/results/palettes.h"
+#include "korvane/core/results/result_reader.h"
 
 #include <array>
 #include <optional>
@@ -12,14 +13,15 @@
 // What the map shows in each view mode.
 namespace kv {
 
-/// The raster of a result display for the current receiver class, from the stations at these positions in the project.
-/// Nothing when there is no class or no result to read. Throws what ApplyFieldResult throws.
+/// The raster of a result display for the current receiver class, from the stations at these positions in the project,
+/// under one progress that steps for each. Nothing when there is no class or no result to read. Throws what
+/// ReadFieldResult throws.
 std::optional<Raster> BuildResultRaster(const Context& context, TViewMode mode, std::span<const int> bases,
                                         UserInterface& ui);
 
 /// Where `levels` exceed `bestLevels`, raises those and gives the cell of `servers` to the station, or to NoServer
-/// when the level is below `minLevel`.
-void MergeBestServer(Raster& servers, Raster& bestLevels, const Raster& levels, int baseIndex, int minLevel);
+/// when the level is below `minLevel`. Cells outside the window of `levels` stay as they are.
+void MergeBestServer(Raster& servers, Raster& bestLevels, const ResultWindow& levels, int baseIndex, int minLevel);
 
 /// Sets ClassLimits for ViewMode from the current receiver class and the project's thresholds.
 void UpdateClassLimits(Workspace& work);

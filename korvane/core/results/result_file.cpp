@@ -82,19 +82,29 @@ std::optional<ResultFile> ResultFile::Open(const TBaseStation& station, const TR
     return ResultFile(std::move(*file));
 }
 
-ResultFile::RowPart ResultFile::ReadRow(int row, std::span<std::int8_t> buffer) const
+ResultFile::MapWindow ResultFile::WindowOnMap(const MapHeader& map) const
 {
     if (!header_)
         return {};
-    const std::int64_t windowRow = std::int64_t{row} - header_->y0;
-    const std::int64_t firstCol = std::max(header_->x0, 0);
-    const std::int64_t endCol = std::min<std::int64_t>(std::int64_t{header_->x0} + header_->cols, std::ssize(buffer));
-    if (windowRow < 0 || windowRow >= header_->rows || firstCol >= endCol)
+    // A damaged header may place the window anywhere, and make it of any size.
+    const auto clip = [](std::int64_t first, std::int64_t count, int mapCount) {
+        const std::int64_t start = std::clamp<std::int64_t>(first, 0, mapCount);
+        const std::int64_t end = std::clamp<std::int64_t>(first + count, start, mapCount);
+        return std::pair{static_cast<int>(start), static_cast<int>(end - start)};
+    };
+    const auto [firstCol, cols] = clip(header_->x0, header_->cols, map.cols);
+    const auto [firstRow, rows] = clip(header_->y0, header_->rows, map.rows);
+    if (cols == 0 || rows == 0)
         return {};
+    return {firstCol, firstRow, cols, rows};
+}
 
-    const std::uint64_t offset = sizeof(FieldFileHeader) + windowRow * header_->cols + (firstCol - header_->x0);
-    const std::size_t count = file_.ReadAt(offset, std::as_writable_bytes(buffer.first(endCol - firstCol)));
-    return {static_cast<int>(firstCol), buffer.first(count)};
+std::span<std::int8_t> ResultFile::ReadCells(int row, int firstCol, std::span<std::int8_t> cells) const
+{
+    const std::int64_t windowRow = std::int64_t{row} - header_->y0;
+    const std::uint64_t offset =
+        sizeof(FieldFileHeader) + windowRow * header_->cols + (std::int64_t{firstCol} - header_->x0);
+    return cells.first(file_.ReadAt(offset, std::as_writable_bytes(cells)));
 }
 
 bool TBaseStation::IsResultValid(const TProject& project, int receiverIndex, const Environment& env,

@@ -2,6 +2,7 @@
 
 #include "calculator/field_file_format.h"
 #include "korvane/core/project/base_station.h"
+#include "maplib/map_format.h"
 #include "platform/files.h"
 
 #include <cstdint>
@@ -20,14 +21,20 @@ public:
     /// Nothing when the file is shorter than a header.
     const std::optional<FieldFileHeader>& Header() const { return header_; }
 
-    /// The cells that the file has of one map row.
-    struct RowPart {
+    /// The cells of the map that the file's window covers: from column FirstCol and row FirstRow on, Cols by Rows.
+    struct MapWindow {
         int FirstCol = 0;
-        std::span<std::int8_t> Cells;
+        int FirstRow = 0;
+        int Cols = 0;
+        int Rows = 0;
     };
 
-    /// Reads into a buffer as wide as the map. What the file's window has outside the map is left out.
-    RowPart ReadRow(int row, std::span<std::int8_t> buffer) const;
+    /// Empty without a header. What the window has outside the map is left out.
+    MapWindow WindowOnMap(const MapHeader& map) const;
+
+    /// Reads the cells of a map row from column `firstCol` on, which must all lie in WindowOnMap. Gives those that the
+    /// file has: fewer where it ends early.
+    std::span<std::int8_t> ReadCells(int row, int firstCol, std::span<std::int8_t> cells) const;
 
 private:
     explicit ResultFile(InputFile file);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "korvane/core/common/user_interface.h"
 #include "korvane/core/maps/loaded_map.h"
 #include "korvane/core/maps/raster.h"
 #include "korvane/core/project/project.h"
+#include "models/model_exports.h"
 
 #include <optional>
 
@@ -26,13 +26,24 @@ struct ResultRequest {
     LinkDirection Direction;
 };
 
-/// The result as a raster of the map's size; nothing when the station has no result file that opens. Throws Error
-/// when the antenna does not load or no coordinate plug-in is bound.
-std::optional<Raster> ApplyFieldResult(const ResultRequest& request, const Environment& env, const LoadedMap& map,
-                                       UserInterface& ui);
+/// The converted cells of one result that lie on the map: a part of a raster of the map's size.
+struct ResultWindow {
+    int FirstCol = 0; ///< Of the map.
+    int FirstRow = 0;
+    Raster Cells{0, 0, NoValue}; ///< NoValue where the file ends early.
+};
 
-/// The same into an existing raster, in which the larger value of each cell stays.
-void MergeFieldResult(Raster& raster, const ResultRequest& request, const Environment& env, const LoadedMap& map,
-                      UserInterface& ui);
+/// The result over its own window; nothing when the station has no result file that opens. Throws Error when the
+/// antenna does not load or no coordinate plug-in is bound.
+std::optional<ResultWindow> ReadFieldResult(const ResultRequest& request, const Environment& env, const LoadedMap& map);
+
+/// The result as a raster of the map's size. Nothing and throws as ReadFieldResult.
+std::optional<Raster> ApplyFieldResult(const ResultRequest& request, const Environment& env, const LoadedMap& map);
+
+/// The same into an existing raster of the map's size, in which the larger value of each cell stays.
+void MergeFieldResult(Raster& raster, const ResultRequest& request, const Environment& env, const LoadedMap& map);
+
+/// Keeps the larger value of each cell that the window covers, in a raster of the map's size.
+void KeepLarger(Raster& raster, const ResultWindow& window);
 
 } // namespace kv

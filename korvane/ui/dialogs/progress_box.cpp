@@ -48,6 +48,11 @@ void TProgrBox::SetInfo(const QString& text, int steps)
     LetWindowsRepaint();
 }
 
+void TProgrBox::SetInfo(const QString& text)
+{
+    lInfo->setText(text);
+}
+
 void TProgrBox::SetProgress()
 {
     pbProgr->setValue(pbProgr->value() + 1);

@@ -15,6 +15,9 @@ public:
     /// Shows the box with that text and an empty bar of `steps` steps. `hide` ends it.
     void SetInfo(const QString& text, int steps);
 
+    /// Changes the text and keeps the bar. It shows with the next step.
+    void SetInfo(const QString& text);
+
     /// Advances the bar by one step.
     void SetProgress();
 

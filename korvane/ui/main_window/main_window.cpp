@@ -283,6 +283,11 @@ void TMain::BeginProgress(std::string_view info, int steps)
     ProgrBox->SetInfo(ToQString(info), steps);
 }
 
+void TMain::SetProgressInfo(std::string_view info)
+{
+    ProgrBox->SetInfo(ToQString(info));
+}
+
 void TMain::StepProgress()
 {
     ProgrBox->SetProgress();

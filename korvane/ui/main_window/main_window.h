@@ -38,6 +38,7 @@ private:
     void UpdateThresholds() override;
     void FillBases() override;
     void BeginProgress(std::string_view info, int steps) override;
+    void SetProgressInfo(std::string_view info) override;
     void StepProgress() override;
     void EndProgress() noexcept override;
     void ShowMessage(MessageKind kind, std::string_view text) override;

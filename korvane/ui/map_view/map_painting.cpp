@@ -6,6 +6,7 @@
 #include "platform/numeric.h"
 #include "widgets/qt_text.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -48,25 +49,80 @@ void DrawGrid(QPainter& painter, const Context& context, const QRect& exposed)
     painter.restore();
 }
 
-void DrawStations(QPainter& painter, const Context& context)
+/// How the stations look at the current zoom, and what of it reaches a painted part of the map.
+class StationLook {
+public:
+    StationLook(const QPainter& painter, float zoom)
+        : radius_(std::max(3, TruncToInt(5 * zoom))), lineWidth_(SymbolLineWidth(zoom)),
+          font_(MapFont(std::max(4, TruncToInt(7 * zoom)), ScreenDpi)), metrics_(font_, painter.device()),
+          // Glyphs may stand out of their advance and line a little, and anti-aliasing adds a pixel.
+          slack_(metrics_.height() / 2 + 1)
+    {
+    }
+
+    int Radius() const { return radius_; }
+    int LineWidth() const { return lineWidth_; }
+    const QFont& Font() const { return font_; }
+
+    /// The top left of the name of a station at that point.
+    QPointF NamePlace(ScreenPoint point) const
+    {
+        return {point.x + radius_ + static_cast<double>(lineWidth_), point.y - 2.0 * radius_};
+    }
+
+    bool SymbolReaches(QPointF centre, const QRectF& exposed) const
+    {
+        const double reach = radius_ + lineWidth_ + 1;
+        return QRectF(centre - QPointF(reach, reach), centre + QPointF(reach, reach)).intersects(exposed);
+    }
+
+    /// Whether the name may reach so far to the right that it meets `exposed`. Rows and the left edge are for
+    /// NameMayReach to tell, which does not need the name.
+    bool NameReaches(const QString& name, QPointF place, const QRectF& exposed) const
+    {
+        return place.x() + metrics_.horizontalAdvance(name) + slack_ > exposed.left();
+    }
+
+    bool NameMayReach(QPointF place, const QRectF& exposed) const
+    {
+        return place.x() - slack_ < exposed.right() && place.y() - slack_ < exposed.bottom() &&
+               place.y() + metrics_.height() + slack_ > exposed.top();
+    }
+
+private:
+    int radius_;
+    int lineWidth_;
+    QFont font_;
+    QFontMetricsF metrics_;
+    double slack_;
+};
+
+/// Only the stations whose symbol or name reaches `exposed`, so that a scroll step over a large network costs little.
+void DrawStations(QPainter& painter, const Context& context, const QRect& exposed)
 {
     if (!context.Work.ActiveProject)
         return;
     const float zoom = context.Work.ZoomScale();
     const QColor colour = ToQColor(context.Work.ViewSettings.Color);
-    const int radius = std::max(3, TruncToInt(5 * zoom));
-    const int lineWidth = SymbolLineWidth(zoom);
-    painter.setPen(QPen(colour, lineWidth));
+    const StationLook look(painter, zoom);
+    painter.setPen(QPen(colour, look.LineWidth()));
     painter.setBrush(Qt::NoBrush);
-    painter.setFont(MapFont(std::max(4, TruncToInt(7 * zoom)), ScreenDpi));
+    painter.setFont(look.Font());
 
+    const QRectF area(exposed);
     for (const auto& station : context.Work.ActiveProject->Bases) {
         const std::optional<ScreenPoint> point = GeoToScreen(context.Map, station->Position(), zoom);
         if (!point)
             continue;
-        DrawCrossedCircle(painter, LineCentre(*point, lineWidth), radius, 0.2 * radius);
-        const LabelPlace place{QPointF(point->x + radius + lineWidth, point->y - 2 * radius), TextAnchor::TopLeft};
-        DrawLabel(painter, ToQString(station->Name), place, colour);
+        const QPointF centre = LineCentre(*point, look.LineWidth());
+        if (look.SymbolReaches(centre, area))
+            DrawCrossedCircle(painter, centre, look.Radius(), 0.2 * look.Radius());
+        const QPointF place = look.NamePlace(*point);
+        if (!look.NameMayReach(place, area))
+            continue;
+        const QString name = ToQString(station->Name);
+        if (look.NameReaches(name, place, area))
+            DrawLabel(painter, name, {place, TextAnchor::TopLeft}, colour);
     }
 }
 
@@ -100,7 +156,7 @@ void PaintMap(QPainter& painter, const Context& context, const QRect& exposed)
     if (settings.Grid)
         DrawGrid(painter, context, exposed);
     if (settings.Bases)
-        DrawStations(painter, context);
+        DrawStations(painter, context, exposed);
     if (settings.UserObjects)
         DrawUserObjects(painter, context, exposed);
     painter.restore();

@@ -4,6 +4,7 @@
 #include "tests/korvane/ui/small_map.h"
 
 #include <QPainter>
+#include <QPicture>
 
 namespace kv::test {
 namespace {
@@ -206,6 +207,41 @@ TEST_F(MapPainting, PaintingInPiecesGivesThePictureOfOnePainting)
         const QRect part = QRect(map.center(), QSize(500, 400)) & map;
         EXPECT_EQ(CountDifferences(Paint(part), Paint(part, 37)), 0) << level;
     }
+}
+
+TEST_F(MapPainting, StationsThatReachAPieceFromOutsideItAreDrawnInIt)
+{
+    // The names reach some 150 pixels to the east, across many of the pieces.
+    for (int y = 8; y < Rows; y += 31) {
+        for (int x = 3; x < Cols; x += 47) {
+            AddStation(x, y);
+            Work.ActiveProject->Bases.back()->Name = "Station with a long name";
+        }
+    }
+    for (const int level : {-5, 0, 3}) {
+        Work.ZoomLevel = level;
+        const QRect map({}, MapSizeInPixels(State()));
+        const QRect part = map & QRect(map.center() - QPoint(300, 200), QSize(600, 400));
+        EXPECT_EQ(CountDifferences(Paint(part), Paint(part, 11)), 0) << level;
+    }
+}
+
+TEST_F(MapPainting, APieceDrawsNothingOfTheStationsThatDoNotReachIt)
+{
+    // What a painting records, with the commands that the clip would throw away.
+    const auto recordedBytes = [this](const QRect& exposed) {
+        QPicture picture;
+        QPainter painter(&picture);
+        PaintMap(painter, State(), exposed);
+        painter.end();
+        return picture.size();
+    };
+    const QRect west(0, 0, 200, Rows);
+    const auto withoutStations = recordedBytes(west);
+    for (int y = 10; y < Rows; y += 20)
+        AddStation(250, y);
+    EXPECT_EQ(recordedBytes(west), withoutStations);
+    EXPECT_GT(recordedBytes(west.translated(100, 0)), withoutStations);
 }
 
 TEST_F(MapPainting, SurvivesTheValuesOfADamagedLayer)

@@ -10,7 +10,7 @@
 
 namespace kv::test {
 
-FieldFileHeader ResultHeader(const SmallProject& site, const TBaseStation& station, const TReceiver& receiver)
+FieldFileHeader ResultHeader(const TestInstallation& site, const TBaseStation& station, const TReceiver& receiver)
 {
     const MapPoint position = GeoToMapPoint(site.Map, station.Position());
     FieldFileHeader header{.cols = site.Map.LoadedMapHeader.cols,

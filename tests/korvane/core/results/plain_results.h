@@ -7,7 +7,7 @@
 namespace kv::test {
 
 /// The header that the calculator writes for that pair, with the whole map as its window.
-FieldFileHeader ResultHeader(const SmallProject& site, const TBaseStation& station, const TReceiver& receiver);
+FieldFileHeader ResultHeader(const TestInstallation& site, const TBaseStation& station, const TReceiver& receiver);
 
 /// Writes a result file and lists it in the station. `cell` counts from the corner of the window.
 fs::path WriteResult(const SmallProject& site, TBaseStation& station, const TReceiver& receiver,

@@ -10,7 +10,7 @@ namespace kv::test {
 
 /// A project with one receiver class, whose stations have an antenna of 5 dBi all round.
 struct ResultFixture : testing::Test, SmallProject {
-    ResultFixture()
+    explicit ResultFixture(const MapHeader& header = TestMapHeader(100, 80)) : SmallProject(header)
     {
         TAntenna antenna;
         antenna.Header.Gain = 5;

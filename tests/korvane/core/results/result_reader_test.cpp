@@ -1,3 +1,4 @@
+#include "korvane/core/results/display.h"
 #include "korvane/core/results/result_file.h"
 #include "tests/korvane/core/results/result_fixture.h"
 
@@ -17,7 +18,7 @@ struct ResultReader : ResultFixture {
     {
         return {Project(), base, 0, direction};
     }
-    std::optional<Raster> Apply(const ResultRequest& request) { return ApplyFieldResult(request, Env, Map, Ui); }
+    std::optional<Raster> Apply(const ResultRequest& request) { return ApplyFieldResult(request, Env, Map); }
     bool IsValid(const TBaseStation& station) const { return station.IsResultValid(Project(), 0, Env, Map); }
 };
 
@@ -48,7 +49,7 @@ TEST_F(ResultReader, MergesByTheLargerValue)
     StationWith({35, 30, -128, 127, 10, 10});
     StationWith({30, 35, -100, 100, 127, -128});
     std::optional<Raster> raster = Apply(Request(0));
-    MergeFieldResult(raster.value(), Request(1), Env, Map, Ui);
+    MergeFieldResult(raster.value(), Request(1), Env, Map);
     EXPECT_THAT(FirstCells(raster, 6), ElementsAre(40, 40, -94, 127, 127, 15));
 }
 
@@ -126,14 +127,15 @@ TEST_F(ResultReader, LeavesNoProgressShownWhenItFails)
         void StepProgress() override { throw Error("A pending command failed."); }
     } failing;
     TBaseStation& station = StationWith({60});
-    EXPECT_THROW(ApplyFieldResult(Request(0), Env, Map, failing), Error);
+    const auto display = [&](UserInterface& ui) { BuildResultRaster(State(), TViewMode::Field, std::vector{0}, ui); };
+    EXPECT_THROW(display(failing), Error);
     EXPECT_FALSE(failing.InProgress);
 
     station.Antenna = "Missing.ant";
-    EXPECT_THROW(Apply(Request(0)), Error);
+    EXPECT_THROW(display(Ui), Error);
     station.Antenna = "Omni.ant";
     Map.CoordPluginModule.reset();
-    EXPECT_THROW(Apply(Request(0)), Error);
+    EXPECT_THROW(display(Ui), Error);
     EXPECT_FALSE(Ui.InProgress);
     EXPECT_FALSE(IsValid(station));
 }
