@@ -56,9 +56,9 @@ fs::path SpellingIn(const fs::path& folder, const fs::path& name, FolderNames& f
 }
 
 /// The folder that holds a file, as FolderNames files it.
-fs::path FolderKey(const fs::path& folder)
+std::string FolderKey(const fs::path& folder)
 {
-    return folder.empty() ? fs::path(".") : folder;
+    return folder.empty() ? std::string(".") : folder.native();
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -65,7 +64,8 @@ private:
     Listing& Of(const fs::path& folder);
     Listing* Listed(const fs::path& folder);
 
-    std::map<fs::path, Listing> listings_;
+    /// By the folder's path as given.
+    std::unordered_map<std::string, Listing> listings_;
 };
 
 /// ResolvePath that looks names up in folders read before.
