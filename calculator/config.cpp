@@ -25,8 +25,10 @@ TConfig::TConfig(const fs::path& path)
         if (open < line.find('=')) {
             const std::size_t close = line.find(']', open);
             inSection = close != std::string_view::npos;
-            if (inSection)
+            if (inSection) {
+                sectionsByKey_[NoCaseKey(line.substr(open + 1, close - open - 1))].push_back(sections_.size());
                 sections_.push_back({std::string(line.substr(open + 1, close - open - 1))});
+            }
         } else if (inSection && !line.empty()) {
             sections_.back().Lines.emplace_back(line);
         }
@@ -35,8 +37,12 @@ TConfig::TConfig(const fs::path& path)
 
 std::optional<std::string_view> TConfig::FindValue(std::string_view section, std::string_view key) const
 {
+    const auto sameKey = sectionsByKey_.find(NoCaseKey(section));
+    if (sameKey == sectionsByKey_.end())
+        return std::nullopt;
     std::string_view line;
-    for (const TConfigSection& candidate : sections_) {
+    for (const std::size_t index : sameKey->second) {
+        const TConfigSection& candidate = sections_[index];
         const std::string* found = EqualsNoCase(candidate.Name, section) ? candidate.FindKey(key) : nullptr;
         if (found)
             line = *found;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kv {
@@ -32,6 +33,9 @@ private:
     std::optional<std::string_view> FindValue(std::string_view section, std::string_view key) const;
 
     std::vector<TConfigSection> sections_;
+    /// The places in sections_ of the sections of each NoCaseKey of their names, in file order, so that a lookup
+    /// reads the sections of its name alone.
+    std::unordered_map<std::string, std::vector<std::size_t>> sectionsByKey_;
 };
 
 } // namespace kv

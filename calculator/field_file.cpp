@@ -9,10 +9,10 @@ namespace kv {
 namespace {
 
 /// While the task runs the file reads as no result.
-fs::path OpenFieldFile(const fs::path& path)
+fs::path OpenFieldFile(const fs::path& path, FileBatch& batch)
 {
     try {
-        EmptyFile(path);
+        batch.EmptyFile(path);
         return path;
     } catch (const Error& reason) {
         throw Error(std::string("Invalid output file name\n") + reason.what());
@@ -21,8 +21,9 @@ fs::path OpenFieldFile(const fs::path& path)
 
 } // namespace
 
-FieldFile::FieldFile(const fs::path& path, const FieldFileHeader& header)
-    : header_(header), cells_(static_cast<std::size_t>(header.cols) * header.rows, NoValue), path_(OpenFieldFile(path))
+FieldFile::FieldFile(const fs::path& path, const FieldFileHeader& header, FileBatch& batch)
+    : header_(header), cells_(static_cast<std::size_t>(header.cols) * header.rows, NoValue),
+      path_(OpenFieldFile(path, batch)), batch_(batch)
 {
 }
 
@@ -32,7 +33,7 @@ void FieldFile::WriteFieldFile()
     std::string bytes(sizeof header_ + cells_.size(), '\0');
     std::memcpy(bytes.data(), &header_, sizeof header_);
     std::memcpy(bytes.data() + sizeof header_, cells_.data(), cells_.size());
-    WriteFile(path_, bytes);
+    batch_.WriteFile(path_, bytes);
 }
 
 } // namespace kv

@@ -12,8 +12,8 @@ namespace kv {
 /// The result of a task while it is computed. Its file is empty until WriteFieldFile replaces it.
 class FieldFile {
 public:
-    /// Creates or empties the file. Throws Error.
-    FieldFile(const fs::path& path, const FieldFileHeader& header);
+    /// Creates or empties the file, in the batch of a run's results. Throws Error.
+    FieldFile(const fs::path& path, const FieldFileHeader& header, FileBatch& batch);
 
     /// Null outside the window.
     std::int8_t* GetFieldCell(MapIdx cell)
@@ -32,6 +32,7 @@ private:
     FieldFileHeader header_;
     std::vector<std::int8_t> cells_;
     fs::path path_;
+    FileBatch& batch_;
 };
 
 } // namespace kv

@@ -167,7 +167,7 @@ void LoadWindow(const FieldFileHeader& window, const PropagationTask& task, cons
 }
 
 bool RunTask(const PropagationTask& task, const std::string& caption, const TaskFile& config, const MapHeader& map,
-             BoundModel& model, Progress& progress)
+             BoundModel& model, Progress& progress, FileBatch& results)
 {
     const Sampling sampling = SamplingOf(config, map);
     FieldFileHeader header = HeaderOf(task, map, sampling.RangeCells);
@@ -179,7 +179,7 @@ bool RunTask(const PropagationTask& task, const std::string& caption, const Task
     LoadWindow(header, task, map);
 
     RadialCaster caster(task, map, sampling, capacity);
-    FieldFile result(task.ResultFile, header);
+    FieldFile result(task.ResultFile, header, results);
     progress.SetStatusText(caption);
     const std::int64_t total = 2 * (std::int64_t{header.cols} + header.rows);
     bool cancelled = false;
@@ -202,10 +202,12 @@ bool RunCoverage(const TConfig& file, const TaskFile& config, BoundModel& model,
 {
     progress.SetStatusText("Loading map...");
     const OpenMap map(config.Map);
+    // The results of a run mostly lie in one folder, which is then read once rather than for each of them.
+    FileBatch results;
     for (int number = 1; number <= config.TaskCount; ++number) {
         const PropagationTask task = ReadTaskSection(file, number);
         const std::string caption = Format("Task %d/%d: %s", number, config.TaskCount, Cp1250ToUtf8(task.Name).c_str());
-        if (!RunTask(task, caption, config, map.Header, model, progress))
+        if (!RunTask(task, caption, config, map.Header, model, progress, results))
             return false;
     }
     progress.DoneBeep();

@@ -139,16 +139,17 @@ bool HasEnded(pid_t process)
 /// A write that was killed leaves its temporary behind; the next write of the same target takes it away. Nothing else
 /// is touched: not a temporary of a writer that still runs, of another computer or of another target, nor what only
 /// looks like one but is no plain file.
-void RemoveLeftovers(const fs::path& target)
+void RemoveLeftovers(const fs::path& target, FolderNames& folders)
 {
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const std::string prefix = TemporaryPrefix(target);
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error); !error && entry != end(entry); entry.increment(error)) {
-        const std::optional<pid_t> writer = WriterOf(entry->path().filename().native(), prefix);
+    for (const fs::path& name : folders.StartingWith(folder, prefix)) {
+        const std::optional<pid_t> writer = WriterOf(name.native(), prefix);
+        const fs::path entry = folder / name;
         struct stat status {};
-        if (writer && HasEnded(*writer) && lstat(entry->path().c_str(), &status) == 0 && S_ISREG(status.st_mode))
-            unlink(entry->path().c_str());
+        if (writer && HasEnded(*writer) && lstat(entry.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+            unlink(entry.c_str()) == 0)
+            folders.Deleted(entry);
     }
 }
 
@@ -238,28 +239,12 @@ std::optional<std::string> ReadTextFile(const fs::path& path)
 
 void WriteFile(const fs::path& path, std::string_view content)
 {
-    const fs::path target = FollowLinks(ResolvePath(path));
-    const std::optional<mode_t> mode = ModeOfReplaceable(target);
-    RequireWritableFolder(target);
-    RemoveLeftovers(target);
-    auto [temporary, file] = CreateTemporaryBeside(target);
-    // Some file systems have no permissions to set, which is no reason to refuse the write.
-    if (mode)
-        fchmod(file.Get(), *mode);
-    if (WriteAll(file, std::as_bytes(std::span(content))) && fsync(file.Get()) == 0 && file.Close() &&
-        rename(temporary.c_str(), target.c_str()) == 0)
-        return;
-    const int reason = errno;
-    unlink(temporary.c_str());
-    ThrowWriteError(path, reason);
+    FileBatch().WriteFile(path, content);
 }
 
 void EmptyFile(const fs::path& path)
 {
-    const fs::path resolved = ResolvePath(path);
-    FileDescriptor file(open(resolved.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NewFileMode));
-    if (file.Get() == NoFile || !file.Close())
-        ThrowWriteError(resolved);
+    FileBatch().EmptyFile(path);
 }
 
 bool FileExists(const fs::path& path)
@@ -270,7 +255,45 @@ bool FileExists(const fs::path& path)
 
 bool RemoveFile(const fs::path& path)
 {
-    return unlink(ResolvePath(path).c_str()) == 0;
+    return FileBatch().RemoveFile(path);
+}
+
+void FileBatch::WriteFile(const fs::path& path, std::string_view content)
+{
+    const fs::path target = FollowLinks(ResolvePath(path, folders_));
+    const std::optional<mode_t> mode = ModeOfReplaceable(target);
+    RequireWritableFolder(target);
+    RemoveLeftovers(target, folders_);
+    auto [temporary, file] = CreateTemporaryBeside(target);
+    // Some file systems have no permissions to set, which is no reason to refuse the write.
+    if (mode)
+        fchmod(file.Get(), *mode);
+    if (WriteAll(file, std::as_bytes(std::span(content))) && fsync(file.Get()) == 0 && file.Close() &&
+        rename(temporary.c_str(), target.c_str()) == 0) {
+        folders_.Created(target);
+        return;
+    }
+    const int reason = errno;
+    unlink(temporary.c_str());
+    ThrowWriteError(path, reason);
+}
+
+void FileBatch::EmptyFile(const fs::path& path)
+{
+    const fs::path resolved = ResolvePath(path, folders_);
+    FileDescriptor file(open(resolved.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NewFileMode));
+    if (file.Get() == NoFile || !file.Close())
+        ThrowWriteError(resolved);
+    folders_.Created(resolved);
+}
+
+bool FileBatch::RemoveFile(const fs::path& path)
+{
+    const fs::path resolved = ResolvePath(path, folders_);
+    if (unlink(resolved.c_str()) != 0)
+        return false;
+    folders_.Deleted(resolved);
+    return true;
 }
 
 } // namespace kv

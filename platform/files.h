@@ -70,4 +70,18 @@ bool FileExists(const fs::path& path);
 /// Deletes a file, never a folder. False when it was not deleted.
 bool RemoveFile(const fs::path& path);
 
+/// WriteFile, EmptyFile and RemoveFile for many files of the same folders, which reads each folder once for all of them
+/// rather than once for each file: to look up a name in other capitals, and to find what killed writes left. A batch
+/// sees what other programs do in those folders only when it looks a name up on the disk itself, so it lasts for one
+/// run of writes or removals.
+class FileBatch {
+public:
+    void WriteFile(const fs::path& path, std::string_view content);
+    void EmptyFile(const fs::path& path);
+    bool RemoveFile(const fs::path& path);
+
+private:
+    FolderNames folders_;
+};
+
 } // namespace kv

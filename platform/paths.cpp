@@ -20,14 +20,12 @@ bool Exists(const fs::path& path)
 }
 
 /// Sorted, so that of two names that differ only in case the same one is always found.
-std::vector<fs::path> NamesIn(const fs::path& folder)
+std::set<std::string> NamesIn(const fs::path& folder)
 {
-    std::vector<fs::path> names;
+    std::set<std::string> names;
     std::error_code error;
-    for (fs::directory_iterator entry(folder.empty() ? "." : folder, error); !error && entry != end(entry);
-         entry.increment(error))
-        names.push_back(entry->path().filename());
-    std::ranges::sort(names);
+    for (fs::directory_iterator entry(folder, error); !error && entry != end(entry); entry.increment(error))
+        names.insert(entry->path().filename().native());
     return names;
 }
 
@@ -54,7 +52,7 @@ std::vector<std::string> Spellings(const std::string& name)
 
 /// The name as it is spelt in the folder: each spelling in the exact case, then each without regard to case. When the
 /// folder holds none, the likeliest spelling, under which a new file is found again.
-fs::path SpellingIn(const fs::path& folder, const fs::path& name)
+fs::path SpellingIn(const fs::path& folder, const fs::path& name, FolderNames& folders)
 {
     if (Exists(folder / name))
         return name;
@@ -63,14 +61,17 @@ fs::path SpellingIn(const fs::path& folder, const fs::path& name)
         if (spelling != name.native() && Exists(folder / spelling))
             return spelling;
     }
-    const std::vector<fs::path> names = NamesIn(folder);
     for (const std::string& spelling : spellings) {
-        for (const fs::path& candidate : names) {
-            if (EqualsNoCase(candidate.native(), spelling))
-                return candidate;
-        }
+        if (std::optional<fs::path> entry = folders.FindNoCase(folder, spelling))
+            return *entry;
     }
     return spellings.front();
+}
+
+/// The folder that holds a file, as FolderNames files it.
+std::string FolderKey(const fs::path& folder)
+{
+    return folder.empty() ? std::string(".") : folder.native();
 }
 
 } // namespace
@@ -106,14 +107,95 @@ std::string ReadablePath(const fs::path& path)
     return readable.native();
 }
 
+void FolderNames::Listing::Add(const std::string& name)
+{
+    Names.insert(name);
+    if (ByKey)
+        (*ByKey)[NoCaseKey(name)].insert(name);
+}
+
+void FolderNames::Listing::Remove(const std::string& name)
+{
+    Names.erase(name);
+    if (!ByKey)
+        return;
+    const auto sameKey = ByKey->find(NoCaseKey(name));
+    if (sameKey != ByKey->end())
+        sameKey->second.erase(name);
+}
+
+const std::unordered_map<std::string, std::set<std::string>>& FolderNames::Listing::NamesByKey()
+{
+    if (!ByKey) {
+        ByKey.emplace();
+        for (const std::string& name : Names)
+            (*ByKey)[NoCaseKey(name)].insert(name);
+    }
+    return *ByKey;
+}
+
+FolderNames::Listing& FolderNames::Of(const fs::path& folder)
+{
+    const auto [listing, added] = listings_.try_emplace(FolderKey(folder));
+    if (added)
+        listing->second.Names = NamesIn(FolderKey(folder));
+    return listing->second;
+}
+
+FolderNames::Listing* FolderNames::Listed(const fs::path& folder)
+{
+    const auto listing = listings_.find(FolderKey(folder));
+    return listing == listings_.end() ? nullptr : &listing->second;
+}
+
+std::optional<fs::path> FolderNames::FindNoCase(const fs::path& folder, std::string_view name)
+{
+    const auto& byKey = Of(folder).NamesByKey();
+    const auto sameKey = byKey.find(NoCaseKey(name));
+    if (sameKey == byKey.end())
+        return std::nullopt;
+    for (const std::string& entry : sameKey->second) {
+        if (EqualsNoCase(entry, name))
+            return entry;
+    }
+    return std::nullopt;
+}
+
+std::vector<fs::path> FolderNames::StartingWith(const fs::path& folder, std::string_view prefix)
+{
+    const Listing& listing = Of(folder);
+    std::vector<fs::path> entries;
+    for (auto name = listing.Names.lower_bound(std::string(prefix));
+         name != listing.Names.end() && name->starts_with(prefix); ++name)
+        entries.emplace_back(*name);
+    return entries;
+}
+
+void FolderNames::Created(const fs::path& file)
+{
+    if (Listing* listing = Listed(file.parent_path()))
+        listing->Add(file.filename().native());
+}
+
+void FolderNames::Deleted(const fs::path& file)
+{
+    if (Listing* listing = Listed(file.parent_path()))
+        listing->Remove(file.filename().native());
+}
+
+fs::path ResolvePath(const fs::path& path, FolderNames& folders)
+{
+    // The folders on the way to a path that exists exist as well, so the search goes back only to the last that does.
+    if (Exists(path) || !path.has_relative_path())
+        return path;
+    const fs::path folder = ResolvePath(path.parent_path(), folders);
+    return folder / SpellingIn(folder, path.filename(), folders);
+}
+
 fs::path ResolvePath(const fs::path& path)
 {
-    if (Exists(path))
-        return path;
-    fs::path resolved;
-    for (const fs::path& name : path)
-        resolved /= SpellingIn(resolved, name);
-    return resolved;
+    FolderNames folders;
+    return ResolvePath(path, folders);
 }
 
 fs::path ResolveLibraryPath(const fs::path& path)
@@ -153,9 +235,9 @@ std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extensi
 {
     const fs::path resolved = ResolvePath(folder);
     std::vector<fs::path> files;
-    for (const fs::path& name : NamesIn(resolved)) {
+    for (const std::string& name : NamesIn(FolderKey(resolved))) {
         std::error_code error;
-        if (EndsWithNoCase(name.native(), extension) && fs::is_regular_file(resolved / name, error))
+        if (EndsWithNoCase(name, extension) && fs::is_regular_file(resolved / name, error))
             files.push_back(resolved / name);
     }
     return files;

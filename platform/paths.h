@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // Paths are the host's bytes. Data sets come from Windows, so a path that is read may use "\" and the wrong case.
@@ -32,6 +35,42 @@ std::string ReadablePath(const fs::path& path);
 /// new file is found again: the bytes of "PÓŁNOC" in the code page become the UTF-8 "PÓŁNOC", not "PӣNOC". The
 /// functions of files.h do this by themselves.
 fs::path ResolvePath(const fs::path& path);
+
+/// The entries of folders, each folder read once, for looking up many names in the same folders: as the calculator
+/// writes its results, or a removal takes them away. It knows what a folder held when it was first read, and what its
+/// holder tells it of the files that it has created or deleted since, but nothing that other programs did meanwhile.
+class FolderNames {
+public:
+    /// Of the entries that equal `name` without regard to case, the first in sorted order, so that of two names that
+    /// differ only in case the same one is always found.
+    std::optional<fs::path> FindNoCase(const fs::path& folder, std::string_view name);
+
+    /// The entries whose names begin with `prefix`, letter for letter.
+    std::vector<fs::path> StartingWith(const fs::path& folder, std::string_view prefix);
+
+    void Created(const fs::path& file);
+    void Deleted(const fs::path& file);
+
+private:
+    struct Listing {
+        std::set<std::string> Names;
+        /// The names of each NoCaseKey, made at the first search without regard to case.
+        std::optional<std::unordered_map<std::string, std::set<std::string>>> ByKey;
+
+        void Add(const std::string& name);
+        void Remove(const std::string& name);
+        const std::unordered_map<std::string, std::set<std::string>>& NamesByKey();
+    };
+
+    Listing& Of(const fs::path& folder);
+    Listing* Listed(const fs::path& folder);
+
+    /// By the folder's path as given.
+    std::unordered_map<std::string, Listing> listings_;
+};
+
+/// ResolvePath that looks names up in folders read before.
+fs::path ResolvePath(const fs::path& path, FolderNames& folders);
 
 /// ResolvePath for a shared library: a path ending in ".dll" names the ".so" beside it.
 fs::path ResolveLibraryPath(const fs::path& path);

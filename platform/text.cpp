@@ -45,6 +45,17 @@ bool EqualsNoCase(std::string_view a, std::string_view b)
     return foldedA == foldedB;
 }
 
+std::string NoCaseKey(std::string_view text)
+{
+    // Either folding keeps the length and the place of every ASCII character, turns a capital A to Z into its small
+    // letter, and turns no other byte into ASCII or out of it.
+    constexpr char NonAscii = '\x80';
+    std::string key(text.size(), NonAscii);
+    std::ranges::transform(text, key.begin(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80 ? LowerAscii(c) : NonAscii; });
+    return key;
+}
+
 bool StartsWithNoCase(std::string_view text, std::string_view prefix)
 {
     if (IsAscii(prefix))

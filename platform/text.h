@@ -9,6 +9,10 @@
 namespace kv {
 
 bool EqualsNoCase(std::string_view a, std::string_view b);
+
+/// What all texts that are equal without regard to case have in common, to look them up by: two texts whose keys
+/// differ are never EqualsNoCase, while those of one key still have to be compared.
+std::string NoCaseKey(std::string_view text);
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 bool EndsWithNoCase(std::string_view text, std::string_view suffix);
 

@@ -2,6 +2,7 @@
 #include "calculator/config.h"
 #include "calculator/propagation_main.h"
 #include "models/model_exports.h"
+#include "platform/code_page.h"
 #include "platform/error.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
@@ -250,6 +251,24 @@ TEST_F(Kvprop, ReportsAResultThatCannotBeWrittenAndLeavesItEmpty)
     EXPECT_THAT(ListFiles(dir.Path(), ".tmp"), testing::IsEmpty());
 }
 
+TEST_F(Kvprop, WritesResultsNamedInOtherCapitalsAndTakesAwayWhatKilledWritesLeft)
+{
+    const fs::path old = dir.Write("Old.kvo", "old");
+    std::vector<fs::path> leftovers = LeftoversOfAKilledWrite(old);
+    std::ranges::copy(LeftoversOfAKilledWrite(Output(2)), std::back_inserter(leftovers));
+    ASSERT_EQ(leftovers.size(), 2U);
+    const std::string tasks = Task(1, "O=" + (dir / "OLD.KVO").string()) + Task(2) +
+                              Task(3, "O=" + (dir / "new.kvo").string()) +
+                              Task(4, "O=" + (dir / "NEW.KVO").string() + "\nHb=60");
+
+    const ProcessResult run = Run("Tasks=4", tasks);
+    EXPECT_EQ(run.ExitCode, 0) << run.Errors;
+    EXPECT_THAT(ListFiles(dir.Path(), ".kvo"), testing::ElementsAre(old, Output(2), dir / "new.kvo"));
+    EXPECT_THAT(ListFiles(dir.Path(), ".tmp"), testing::IsEmpty());
+    EXPECT_EQ(ReadFieldResult(old).Header.cols, 200);
+    EXPECT_EQ(ReadFieldResult(dir / "new.kvo").Header.hb, 60);
+}
+
 TEST_F(Kvprop, WritesAWholeResultWhileAnotherRunWritesTheSameFile)
 {
     // The other run, with a larger window, starts after this one has emptied the file and ends before it.
@@ -357,6 +376,25 @@ TEST(CalculatorDialect, MatchesKeysByPrefixInTheLastSectionThatHasThem)
     EXPECT_EQ(file.GetString("A", "Long"), longValue);
     for (const char* key : {"Early", "Bare", "Lost"})
         EXPECT_EQ(file.GetInt("A", key, 7), 7) << key;
+}
+
+TEST(CalculatorDialect, AnswersFromTheLastSectionOfItsNameInAnyCase)
+{
+    const TempDir dir;
+    const std::string windows = Utf8ToCp1250("[ŁÓDŹ]\nHb=1\n[TASK1]\nHb=2\n[łódź]\nHm=3\n").value();
+    std::string text = "[TASK1]\nHb=10\nHm=11\n[TASK10]\nHb=12\n" + windows;
+    for (int task = 2; task <= 200; ++task)
+        text += Format("[TASK%d]\nHb=%d\n", task, 100 + task);
+    text += "[task1]\nHm=13\nHb=14\n[Task1]\nHmx=15\n[TASK1 ]\nHb=16\n";
+    const TConfig file(dir.Write("a.dat", text));
+    EXPECT_EQ(file.GetInt("TASK1", "Hb", 0), 14);
+    EXPECT_EQ(file.GetInt("tAsK1", "Hm", 0), 15);
+    EXPECT_EQ(file.GetInt("TASK10", "Hb", 0), 110);
+    EXPECT_EQ(file.GetInt("TASK200", "Hb", 0), 300);
+    EXPECT_EQ(file.GetInt(Utf8ToCp1250("Łódź").value(), "Hb", 0), 1);
+    EXPECT_EQ(file.GetInt(Utf8ToCp1250("łÓDŹ").value(), "Hm", 0), 3);
+    EXPECT_EQ(file.GetInt("Łódź", "Hb", 7), 7) << "UTF-8 is another name";
+    EXPECT_EQ(file.GetInt("TASK", "Hb", 7), 7);
 }
 
 TEST(MethodParameters, TakeANameOfAtMostElevenCharacters)

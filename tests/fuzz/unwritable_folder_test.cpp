@@ -155,7 +155,8 @@ const std::vector<SaveCase>& SaveCases()
          [](Installation& in, int version) {
              fs::path path = in.Box.Dir / "Projects/result.kvo";
              // Larger each time, so that the space that its emptying frees cannot hold it.
-             FieldFile result(path, FieldFileHeader{.cols = 100 * version, .rows = 100 * version});
+             FileBatch batch;
+             FieldFile result(path, FieldFileHeader{.cols = 100 * version, .rows = 100 * version}, batch);
              result.WriteFieldFile();
              return path;
          },

@@ -5,7 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
+#include <iterator>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -86,28 +88,6 @@ TEST(EmptyFile, EmptiesAtOnceAndNamesThePathAndTheReasonOfAFailure)
                 ThrowsMessage<Error>(AllOf(HasSubstr("missing/a.kvo"), HasSubstr("No such file or directory"))));
 }
 
-/// The hidden files that a write of `target` leaves when it is killed half-way.
-std::vector<fs::path> LeftoversOfAKilledWrite(const fs::path& target)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        // Beyond the limit the system kills the writer, as a user may do.
-        const rlimit limit{100, 100};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        signal(SIGXFSZ, SIG_DFL);
-        WriteFile(target, std::string(1000, 'x'));
-        _exit(EXIT_FAILURE);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
-    std::vector<fs::path> leftovers;
-    for (const fs::path& file : ListFiles(target.parent_path(), ".tmp"))
-        if (file.filename().native().starts_with("." + target.filename().native()))
-            leftovers.push_back(file);
-    return leftovers;
-}
-
 TEST(WriteFile, TakesAwayWhatKilledWritesOfTheSameFileLeftAndNothingElse)
 {
     const TempDir dir;
@@ -146,6 +126,57 @@ TEST(WriteFile, TakesAwayWhatKilledWritesOfTheSameFileLeftAndNothingElse)
         EXPECT_TRUE(fs::exists(dir / kept)) << kept;
     EXPECT_TRUE(fs::is_directory(dir / (prefix + dead + "-8.tmp")));
     EXPECT_TRUE(fs::is_symlink(dir / (prefix + dead + "-9.tmp")));
+}
+
+TEST(FileBatch, TakesAwayWhatKilledWritesOfEachOfItsFilesLeft)
+{
+    const TempDir dir;
+    const fs::path written[] = {dir.Write("a.kvo", "old"), dir / "b.kvo", dir / "B.kvo.bak"};
+    std::vector<fs::path> killed;
+    for (const fs::path& target : written)
+        std::ranges::copy(LeftoversOfAKilledWrite(target), std::back_inserter(killed));
+    const std::vector<fs::path> ofAnother = LeftoversOfAKilledWrite(dir / "c.kvo");
+    ASSERT_EQ(killed.size(), 3U);
+    ASSERT_EQ(ofAnother.size(), 1U);
+
+    FileBatch batch;
+    for (const fs::path& target : written)
+        batch.WriteFile(target, "new");
+    batch.WriteFile(written[0], "newer");
+    for (const fs::path& leftover : killed)
+        EXPECT_FALSE(fs::exists(leftover)) << leftover;
+    EXPECT_THAT(ListFiles(dir.Path(), ".tmp"), ElementsAre(ofAnother[0]));
+    EXPECT_EQ(ReadFile(written[0]), "newer");
+    EXPECT_EQ(ReadFile(written[2]), "new");
+}
+
+TEST(FileBatch, FindsNamesInOtherCapitalsAsEachFileAloneDoes)
+{
+    const auto windows = [](std::string_view utf8) { return Utf8ToCp1250(utf8).value(); };
+    const TempDir dir;
+    const fs::path upper = dir.Write("Wyniki/X.kvo", "");
+    const fs::path lower = dir.Write("Wyniki/x.kvo", "");
+    const fs::path polish = dir.Write(windows("Wyniki/Łódź.kvo"), "");
+    const fs::path kept = dir.Write("Wyniki/Kept.kvo", "");
+    FileBatch batch;
+    // Of names that differ only in case the first in sorted order answers, and once it is gone the other.
+    EXPECT_TRUE(batch.RemoveFile(dir / "wyniki/x.KVO"));
+    EXPECT_FALSE(fs::exists(upper));
+    EXPECT_TRUE(batch.RemoveFile(dir / "WYNIKI/X.KVO"));
+    EXPECT_FALSE(fs::exists(lower));
+    EXPECT_FALSE(batch.RemoveFile(dir / "Wyniki/x.kvo"));
+
+    // What the batch itself created is found in other capitals as well.
+    batch.EmptyFile(dir / "Wyniki/New.kvo");
+    batch.WriteFile(dir / "WYNIKI/NEW.KVO", "new");
+    batch.WriteFile(dir / "wyniki/Another.kvo", "");
+    batch.WriteFile(dir / "wyniki/ANOTHER.kvo", "another");
+    batch.WriteFile(dir / "wyniki/ŁÓDŹ.KVO", "polish");
+    EXPECT_THAT(ListFiles(dir / "Wyniki", ".kvo"),
+                ElementsAre(dir / "Wyniki/Another.kvo", kept, dir / "Wyniki/New.kvo", polish));
+    EXPECT_EQ(ReadFile(dir / "Wyniki/New.kvo"), "new");
+    EXPECT_EQ(ReadFile(dir / "Wyniki/Another.kvo"), "another");
+    EXPECT_EQ(ReadFile(polish), "polish");
 }
 
 TEST(Files, TakeNeitherFoldersNorPipesForFiles)

@@ -73,6 +73,26 @@ TEST(Text, FoldsEveryPairOfLettersOfTheCodePageAndNothingElse)
     }
 }
 
+TEST(Text, KeysTextsThatAreEqualWithoutRegardToCaseAlike)
+{
+    std::vector<std::string> texts;
+    for (int byte = 0; byte < 0x100; ++byte) {
+        const std::string windows(1, static_cast<char>(byte));
+        for (const std::string& letter : {windows, Cp1250ToUtf8(windows)}) {
+            texts.push_back("a" + letter + "Z");
+            texts.push_back(letter + "\x80");
+        }
+    }
+    for (const std::string& a : texts) {
+        for (const std::string& b : texts) {
+            if (EqualsNoCase(a, b)) {
+                EXPECT_EQ(NoCaseKey(a), NoCaseKey(b)) << a << ' ' << b;
+            }
+        }
+    }
+    EXPECT_EQ(NoCaseKey("WIELKOŚĆ LITER.MAP"), NoCaseKey("Wielkość liter.map"));
+}
+
 TEST(CodePage, CarriesEveryByteThroughUtf8)
 {
     EXPECT_EQ(Cp1250ToUtf8("\xA3\xF3"

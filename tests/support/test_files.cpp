@@ -1,16 +1,20 @@
 #include "tests/support/test_files.h"
 
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/numeric.h"
 #include "platform/process.h"
 
 #include <algorithm>
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kv::test {
 namespace {
@@ -91,6 +95,28 @@ FileSizeLimit::FileSizeLimit(std::uint64_t bytes) : previous_(ExchangeFileSizeLi
 FileSizeLimit::~FileSizeLimit()
 {
     ExchangeFileSizeLimit(previous_);
+}
+
+std::vector<fs::path> LeftoversOfAKilledWrite(const fs::path& target)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        // Beyond the limit the system kills the writer, as a user may do.
+        const rlimit limit{100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        signal(SIGXFSZ, SIG_DFL);
+        WriteFile(target, std::string(1000, 'x'));
+        _exit(EXIT_FAILURE);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGXFSZ)
+        throw Error("The write of " + target.string() + " was not killed");
+    std::vector<fs::path> leftovers;
+    for (const fs::path& file : ListFiles(target.parent_path(), ".tmp"))
+        if (file.filename().native().starts_with("." + target.filename().native()))
+            leftovers.push_back(file);
+    return leftovers;
 }
 
 EnvironmentVariable::EnvironmentVariable(std::string name, const std::optional<std::string>& value)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kv::test {
 
@@ -49,6 +50,9 @@ public:
 private:
     std::uint64_t previous_;
 };
+
+/// The hidden files that a write of `target` leaves when it is killed half-way. Throws when the write was not killed.
+std::vector<fs::path> LeftoversOfAKilledWrite(const fs::path& target);
 
 /// While this object lives a variable of the environment has this value, or with nothing is unset.
 class EnvironmentVariable {

@@ -38,10 +38,12 @@ const T* ItemAt(const std::vector<std::unique_ptr<T>>& items, int index)
     return index >= 0 && index < std::ssize(items) ? items[index].get() : nullptr;
 }
 
+/// The results of a project mostly lie in its folder, which is then read once rather than for each missing file.
 void RemoveResultFiles(const std::vector<ResultEntry>& entries)
 {
+    FileBatch batch;
     for (const ResultEntry& entry : entries)
-        RemoveFile(entry.File);
+        batch.RemoveFile(entry.File);
 }
 
 } // namespace

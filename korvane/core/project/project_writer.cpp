@@ -114,10 +114,10 @@ std::string ProjectText(const TProject& project, const Environment& env, const S
     return lines.Text();
 }
 
-void KeepBackup(const fs::path& path)
+void KeepBackup(const fs::path& path, FileBatch& batch)
 {
     if (const std::optional<std::string> previous = ReadFile(path))
-        WriteFile(path.native() + ".bak", *previous);
+        batch.WriteFile(path.native() + ".bak", *previous);
     else if (FileExists(path))
         throw Error("Cannot read " + ReadablePath(path) + " to keep its backup.");
 }
@@ -127,8 +127,10 @@ void KeepBackup(const fs::path& path)
 void TProject::Save() const
 {
     const std::string text = ProjectText(*this, env_, settings_);
-    KeepBackup(FileName);
-    WriteFile(FileName, text);
+    // The folder of a project of many stations holds many results, which a batch lists once for both files.
+    FileBatch batch;
+    KeepBackup(FileName, batch);
+    batch.WriteFile(FileName, text);
 }
 
 } // namespace kv

@@ -64,6 +64,26 @@ TEST_F(ProjectModel, RemovingAClassTakesOnlyItsResultsAndKeepsTheCurrentClass)
     EXPECT_EQ(Work.CurrentReceiver()->Name, "Second");
 }
 
+TEST_F(ProjectModel, RemovingAClassFindsItsResultsInOtherCapitals)
+{
+    const TReceiver& removed = Project().NewReceiverClass("Removed", 2, 0);
+    const TReceiver& kept = Project().NewReceiverClass("Kept", 2, 0);
+    // Twins in case, as a folder copied from Windows to Linux may hold: each listed name takes one.
+    const fs::path twins[] = {Dir.Write("Projects/A.kvo", ""), Dir.Write("Projects/a.kvo", "")};
+    Station("One").Fields = {{Dir / "Projects/a.KVO", &removed}, {Dir / "Projects/Never.kvo", &kept}};
+    TBaseStation& two = Station("Two");
+    two.Fields = {{Dir / "Projects/never.kvo", &removed}};
+    const fs::path keptResult = GiveResult(two, kept);
+    Station("Three").Fields = {{Dir / "projects/A.KVO", &removed}};
+    const fs::path stays = Dir.Write("Projects/NEVER.kvo.bak", "");
+
+    Project().DeleteReceiverClass(removed);
+    for (const fs::path& twin : twins)
+        EXPECT_FALSE(fs::exists(twin)) << twin;
+    EXPECT_TRUE(FileExists(keptResult));
+    EXPECT_TRUE(fs::exists(stays));
+}
+
 TEST_F(ProjectModel, RemovingAStationDeletesItsResultsOnlyOnceThatIsSaved)
 {
     const TReceiver& receiver = Project().NewReceiverClass("Mobile", 2, 0);
