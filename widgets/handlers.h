@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 // Qt must not be unwound by an exception, so every handler runs behind a guard that shows the message and goes on.
 namespace kv {
@@ -22,6 +23,33 @@ bool Guarded(Work&& work)
         return false;
     }
 }
+
+/// A guard for work that repeats on its own, such as reading a registry whenever a view is rebuilt: a failure is shown
+/// as Guarded shows it, but not again while the same one repeats. A run that succeeds, or Forget, lets it show again.
+class RepeatGuard {
+public:
+    /// Returns false when `work` throws.
+    template <class Work>
+    bool operator()(Work&& work)
+    {
+        try {
+            std::invoke(std::forward<Work>(work));
+            shown_.clear();
+            return true;
+        } catch (const std::exception& error) {
+            QString message = MessageOf(error);
+            // Noted before the box opens, as its event loop may run the work again.
+            if (message != std::exchange(shown_, message))
+                ShowError(nullptr, shown_);
+            return false;
+        }
+    }
+
+    void Forget() { shown_.clear(); }
+
+private:
+    QString shown_;
+};
 
 /// QObject::connect behind the guard. The handler is a function object or a member function of `receiver`, and takes
 /// either all arguments of the signal or none.

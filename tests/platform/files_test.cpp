@@ -191,6 +191,22 @@ TEST(Files, TakeNeitherFoldersNorPipesForFiles)
     EXPECT_FALSE(RemoveFile(dir / "folder"));
 }
 
+// Tests that run as root use it to meet a file that cannot be read; the tests after them must read it again.
+TEST(PermissionBitsBind, BindOnlyWhileItLives)
+{
+    const TempDir dir;
+    const fs::path file = dir.Write("write-only", "text");
+    fs::permissions(file, fs::perms::owner_write);
+    const bool readableBefore = ReadFile(file).has_value();
+    {
+        const PermissionBitsBind asAUser;
+        if (!asAUser.InForce())
+            GTEST_SKIP() << "This thread runs with an override of the permission bits that it cannot give up.";
+        EXPECT_EQ(ReadFile(file), std::nullopt);
+    }
+    EXPECT_EQ(ReadFile(file).has_value(), readableBefore);
+}
+
 TEST(Paths, FindFilesByTheirWindowsNames)
 {
     const TempDir dir;

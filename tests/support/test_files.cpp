@@ -6,13 +6,16 @@
 #include "platform/process.h"
 
 #include <algorithm>
+#include <array>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +30,34 @@ void SetVariable(const std::string& name, const std::optional<std::string>& valu
         setenv(name.c_str(), value->c_str(), 1);
     else
         unsetenv(name.c_str());
+}
+
+/// Both lie in the first word of the sets.
+constexpr std::uint32_t FileOverrides = 1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH;
+
+using CapabilitySets = std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3>;
+
+/// Of the calling thread. The C library has no wrapper for these calls.
+bool ReadCapabilities(CapabilitySets& sets)
+{
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    return syscall(SYS_capget, &header, sets.data()) == 0;
+}
+
+bool WriteCapabilities(const CapabilitySets& sets)
+{
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    return syscall(SYS_capset, &header, sets.data()) == 0;
+}
+
+/// Takes `effective` into or out of the effective set, and returns whether that could be done.
+bool SwitchEffective(std::uint32_t effective, bool on)
+{
+    CapabilitySets sets{};
+    if (!ReadCapabilities(sets))
+        return false;
+    sets[0].effective = on ? sets[0].effective | effective : sets[0].effective & ~effective;
+    return WriteCapabilities(sets);
 }
 
 /// Returns the limit that held before.
@@ -117,6 +148,24 @@ std::vector<fs::path> LeftoversOfAKilledWrite(const fs::path& target)
         if (file.filename().native().starts_with("." + target.filename().native()))
             leftovers.push_back(file);
     return leftovers;
+}
+
+PermissionBitsBind::PermissionBitsBind()
+{
+    CapabilitySets sets{};
+    if (!ReadCapabilities(sets))
+        return;
+    heldOverrides_ = sets[0].effective & FileOverrides;
+    inForce_ = heldOverrides_ == 0 || SwitchEffective(heldOverrides_, false);
+    if (!inForce_)
+        heldOverrides_ = 0;
+}
+
+PermissionBitsBind::~PermissionBitsBind()
+{
+    // They stayed permitted, so taking them back cannot fail.
+    if (heldOverrides_ != 0)
+        SwitchEffective(heldOverrides_, true);
 }
 
 EnvironmentVariable::EnvironmentVariable(std::string name, const std::optional<std::string>& value)

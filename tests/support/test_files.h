@@ -54,6 +54,24 @@ private:
 /// The hidden files that a write of `target` leaves when it is killed half-way. Throws when the write was not killed.
 std::vector<fs::path> LeftoversOfAKilledWrite(const fs::path& target);
 
+/// While this object lives the permission bits of files bind the calling thread, even when it runs as root: the
+/// capabilities that override them are out of its effective set, and are given back when it dies. Capabilities belong
+/// to a thread, so no other thread is touched.
+class PermissionBitsBind {
+public:
+    PermissionBitsBind();
+    PermissionBitsBind(const PermissionBitsBind&) = delete;
+    PermissionBitsBind& operator=(const PermissionBitsBind&) = delete;
+    ~PermissionBitsBind();
+
+    /// False when the thread holds an override that it cannot give up.
+    bool InForce() const { return inForce_; }
+
+private:
+    std::uint32_t heldOverrides_ = 0; ///< The bits of the effective set that are given back.
+    bool inForce_ = false;
+};
+
 /// While this object lives a variable of the environment has this value, or with nothing is unset.
 class EnvironmentVariable {
 public:

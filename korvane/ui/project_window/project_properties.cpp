@@ -12,7 +12,6 @@ namespace {
 
 Property MapProperty(TProject& project, Environment& env)
 {
-    LoadMapRegistry(env);
     QStringList names;
     for (const TMap& map : env.MapList)
         names << ToQString(map.Name);

@@ -119,8 +119,6 @@ void ProjectTree::Rebuild()
     if (!project)
         return;
 
-    // Without the registry the map goes without its name, and the project is shown all the same.
-    Guarded([this] { LoadMapRegistry(context_.Env); });
     // The nodes are put together outside the tree, which then takes them in one go rather than node by node.
     Descriptions descriptions;
     QTreeWidgetItem* root = AddNode(nullptr, {NodeKind::Project}, descriptions);

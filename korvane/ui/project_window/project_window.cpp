@@ -1,5 +1,6 @@
 #include "korvane/ui/project_window/project_window.h"
 
+#include "korvane/core/environ/registry.h"
 #include "korvane/ui/project_window/node_properties.h"
 #include "korvane/ui/project_window/project_tree.h"
 #include "korvane/ui/project_window/property_editor.h"
@@ -58,6 +59,7 @@ TProjectWnd::TProjectWnd(const Context& context, UserInterface& ui, QWidget* par
 
 void TProjectWnd::RebuildTree()
 {
+    LoadRegistries();
     tvProject->Rebuild();
 }
 
@@ -139,6 +141,20 @@ bool TProjectWnd::IsNodeValid() const
     }
 }
 
+// The registries are read again for each tree and node shown, as the options may have changed them. Without one the
+// map goes without its name and the pick list without choices, and the project is shown all the same; the user is told
+// once for each project, rather than again at every station or class that is added.
+void TProjectWnd::LoadRegistries()
+{
+    if (!context_.Work.ActiveProject) {
+        mapRegistry_.Forget();
+        modelRegistry_.Forget();
+        return;
+    }
+    mapRegistry_([this] { LoadMapRegistry(context_.Env); });
+    modelRegistry_([this] { LoadModelRegistry(context_.Env); });
+}
+
 std::vector<Property> TProjectWnd::NodeProperties() const
 {
     const ProjectNode node = tvProject->Selected();
@@ -161,6 +177,7 @@ std::vector<Property> TProjectWnd::NodeProperties() const
 void TProjectWnd::ShowProperties()
 {
     properties_.clear();
+    LoadRegistries();
     Guarded([this] { properties_ = NodeProperties(); });
     std::vector<PropertyRow> rows;
     rows.reserve(properties_.size());

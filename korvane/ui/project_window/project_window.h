@@ -3,6 +3,7 @@
 #include "korvane/core/common/user_interface.h"
 #include "korvane/core/project/workspace.h"
 #include "korvane/ui/project_window/property.h"
+#include "widgets/handlers.h"
 
 #include <QWidget>
 
@@ -58,6 +59,7 @@ private:
     void LayOut();
     bool MayLeaveNode();
     bool IsNodeValid() const;
+    void LoadRegistries();
     std::vector<Property> NodeProperties() const;
     void ShowProperties();
     void Commit(int row, const QString& text);
@@ -68,6 +70,8 @@ private:
     Context context_;
     UserInterface& ui_;
     std::vector<Property> properties_; ///< Of the selected node, row by row.
+    RepeatGuard mapRegistry_;
+    RepeatGuard modelRegistry_;
     ProjectTree* tvProject;
     PropertyEditor* vleProperties;
 };

@@ -68,11 +68,10 @@ Property CodeProperty(const QString& key, int& field, std::span<const std::strin
     return {{key, choices.value(field, choices.constFirst()), EditStyle::PickList, choices}, commit};
 }
 
-Property ModelProperty(std::string& field, Environment& env)
+Property ModelProperty(std::string& field, const Environment& env)
 {
     Property property = TextProperty("Propagation model", field);
     property.Row.Style = EditStyle::PickList;
-    LoadModelRegistry(env);
     for (const TPropagationModel& model : env.ModelList)
         property.Row.Choices << ToQString(model.Name);
     return property;

@@ -53,7 +53,7 @@ Property AntennaHeightProperty(float& field, EditStyle style, const std::functio
 /// The field holds a position in `names`. One that is out of range shows as the first.
 Property CodeProperty(const QString& key, int& field, std::span<const std::string_view> names);
 
-/// Reads the model registry anew.
-Property ModelProperty(std::string& field, Environment& env);
+/// Its choices are the models of the registry as loaded.
+Property ModelProperty(std::string& field, const Environment& env);
 
 } // namespace kv

@@ -8,8 +8,6 @@
 
 #include <gmock/gmock.h>
 
-#include <unistd.h>
-
 namespace kv::test {
 namespace {
 
@@ -173,8 +171,9 @@ TEST_F(LayerFile, GivesNoObjectsToALayerWhoseFileIsThereButCannotBeRead)
 
 TEST_F(LayerFile, KeepsTheObjectsOfAFileThatCanBeWrittenButNotRead)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "Root reads a file of mode 200; the test before makes such a file of a folder instead.";
+    const PermissionBitsBind asAUser;
+    if (!asAUser.InForce())
+        GTEST_SKIP() << "This thread runs with an override of the permission bits that it cannot give up.";
     std::string villages;
     for (int i = 0; i < 15; ++i)
         villages += Format("20.%d,50.1,5,0,0,Village %d\r\n", i, i);

@@ -3,6 +3,7 @@
 #include "korvane/core/results/palettes.h"
 #include "korvane/ui/main_window/main_window.h"
 #include "korvane/ui/map_view/map_view.h"
+#include "platform/code_page.h"
 #include "tests/calculator/task_runs.h"
 #include "tests/korvane/ui/project_window/project_window_fixture.h"
 #include "tests/support/polish_data_set.h"
@@ -18,6 +19,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <map>
 
 namespace kv::test {
 namespace {
@@ -370,6 +372,50 @@ TEST_F(MainWindow, HasNoProjectAfterAFailedOpen)
     EXPECT_EQ(Available(), "");
     EXPECT_EQ(Tree.topLevelItemCount(), 0);
     EXPECT_EQ(Text("lDescr"), "");
+}
+
+TEST_F(MainWindow, SaysOnceForEachProjectThatARegistryIsSavedAsUtf16)
+{
+    std::map<std::string, std::string> registries;
+    const auto save = [&](const char* name, bool asUtf16) {
+        const std::string& text = registries.try_emplace(name, ReadFile(Dir / name).value()).first->second;
+        Dir.Write(name, asUtf16 ? Utf16Text(Cp1250ToUtf8(text)) : text);
+    };
+    const auto expectRefusal = [this](const char* name) {
+        Watchdog.ExpectMessage("Cannot read " + PathToQString(Dir / name) + ": it is saved as UTF-16.");
+    };
+    const auto addAndRemoveAClass = [this] {
+        Action("actPrjAddRx").trigger();
+        Watchdog.ExpectMessage("remove the receiver definition", QMessageBox::Yes);
+        Action("actPrjDelRx").trigger();
+        ClickNode("Project");
+        EXPECT_TRUE(Watchdog.AllOpened());
+    };
+
+    save("maps.inf", true);
+    Watchdog.ExpectFile(Dir / "Projects/Demo.kvp");
+    expectRefusal("maps.inf");
+    Press(Window, "Ctrl+O");
+    addAndRemoveAClass();
+    EXPECT_EQ(Value("Frequency [MHz]"), "450.0");
+    EXPECT_EQ(Value("Map name"), "");
+
+    save("model.inf", true);
+    expectRefusal("model.inf");
+    addAndRemoveAClass();
+
+    save("maps.inf", false);
+    save("model.inf", false);
+    addAndRemoveAClass();
+    EXPECT_EQ(Value("Map name"), "Demo (invented)");
+    save("maps.inf", true);
+    expectRefusal("maps.inf");
+    addAndRemoveAClass();
+
+    Watchdog.ExpectFile(Dir / "Projects/Demo.kvp");
+    expectRefusal("maps.inf");
+    Press(Window, "Ctrl+O");
+    EXPECT_TRUE(Watchdog.AllOpened());
 }
 
 TEST_F(MainWindow, OpensAProjectWhoseMapOrElevationIsMissingAndSaysWhichFile)
