@@ -57,8 +57,7 @@ LargeProject::LargeProject(int stations)
 
 Clock::duration LargeProject::Open(bool large, std::string_view extension)
 {
-    const Clock::duration took =
-        OpenInWindow(window_, fs::path(large ? large_ : single_).replace_extension(extension));
+    const Clock::duration took = OpenInWindow(window_, fs::path(large ? large_ : single_).replace_extension(extension));
     if (program_.Work.ActiveProject == nullptr)
         throw std::runtime_error("The project did not open.");
     return took;
