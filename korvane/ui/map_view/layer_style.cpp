@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <optional>
 
 namespace kv {
 namespace {
@@ -67,18 +69,19 @@ QBrush PatternBrush(const Pattern& pattern, const QColor& colour, double dotSize
     return brush;
 }
 
-/// The start of the baseline, seen from the anchor.
-QPointF BaselineStart(TextAnchor anchor, double width, const QFontMetricsF& metrics)
+/// The start of the baseline, seen from the anchor. `width` measures the text, which only the anchors that are not on
+/// its left need.
+QPointF BaselineStart(TextAnchor anchor, const std::function<double()>& width, const QFontMetricsF& metrics)
 {
     switch (anchor) {
     case TextAnchor::BaselineCentre:
-        return {-width / 2, 0};
+        return {-width() / 2, 0};
     case TextAnchor::BaselineRight:
-        return {-width, 0};
+        return {-width(), 0};
     case TextAnchor::TopLeft:
         return {0, metrics.ascent()};
     case TextAnchor::Centre:
-        return {-width / 2, metrics.ascent() - metrics.height() / 2};
+        return {-width() / 2, metrics.ascent() - metrics.height() / 2};
     case TextAnchor::BaselineLeft:
         break;
     }
@@ -181,14 +184,20 @@ void DrawLabel(QPainter& painter, const QString& text, const LabelPlace& place, 
                const QBrush& background)
 {
     const QFontMetricsF metrics(painter.font(), painter.device());
-    const double width = metrics.horizontalAdvance(text);
+    // Shaping the text costs as much as drawing it, so it is measured only where its width matters.
+    std::optional<double> measured;
+    const auto width = [&] {
+        if (!measured)
+            measured = metrics.horizontalAdvance(text);
+        return *measured;
+    };
     const QPointF start = BaselineStart(place.Anchor, width, metrics);
 
     painter.save();
     painter.translate(place.Position);
     painter.rotate(place.Rotation / -10.0);
     if (background.style() != Qt::NoBrush)
-        painter.fillRect(QRectF(start.x(), start.y() - metrics.ascent(), width, metrics.height()), background);
+        painter.fillRect(QRectF(start.x(), start.y() - metrics.ascent(), width(), metrics.height()), background);
     painter.setPen(colour);
     painter.drawText(start, text);
     painter.restore();

@@ -77,10 +77,12 @@ public:
     }
 
     /// Whether the name may reach so far to the right that it meets `exposed`. Rows and the left edge are for
-    /// NameMayReach to tell, which does not need the name.
+    /// NameMayReach to tell, which does not need the name. A name that starts right of the left edge is not measured:
+    /// shaping its text would cost as much as drawing it.
     bool NameReaches(const QString& name, QPointF place, const QRectF& exposed) const
     {
-        return place.x() + metrics_.horizontalAdvance(name) + slack_ > exposed.left();
+        return place.x() + slack_ > exposed.left() ||
+               place.x() + metrics_.horizontalAdvance(name) + slack_ > exposed.left();
     }
 
     bool NameMayReach(QPointF place, const QRectF& exposed) const
