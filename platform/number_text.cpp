@@ -17,20 +17,25 @@ namespace {
 /// While this object lives the C library of this thread reads and writes numbers with a point.
 class PointLocale {
 public:
-    PointLocale() : plain_(newlocale(LC_ALL_MASK, "C", nullptr)), previous_(uselocale(plain_)) {}
+    PointLocale() : previous_(uselocale(Plain())) {}
     PointLocale(const PointLocale&) = delete;
     PointLocale& operator=(const PointLocale&) = delete;
 
-    ~PointLocale()
-    {
-        uselocale(previous_);
-        freelocale(plain_);
-    }
+    ~PointLocale() { uselocale(previous_); }
 
 private:
-    locale_t plain_;
+    /// Made once: a project file of many stations formats hundreds of thousands of numbers. Threads may share it.
+    static locale_t Plain()
+    {
+        static const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
+        return plain;
+    }
+
     locale_t previous_;
 };
+
+/// Most texts that Format makes are lines of a file, which fit here and are then printed once rather than twice.
+constexpr std::size_t FormatBufferSize = 512;
 
 /// Skips what from_chars does not: blanks and a plus sign.
 std::string_view NumberStart(std::string_view text)
@@ -108,12 +113,17 @@ std::string ShortestText(float value)
 std::string Format(const char* format, ...)
 {
     const PointLocale locale;
+    std::array<char, FormatBufferSize> buffer{};
     std::va_list arguments;
     va_start(arguments, format);
-    const int length = std::vsnprintf(nullptr, 0, format, arguments);
+    const int length = std::vsnprintf(buffer.data(), buffer.size(), format, arguments);
     va_end(arguments);
+    if (length < 0)
+        return {};
+    if (static_cast<std::size_t>(length) < buffer.size())
+        return {buffer.data(), static_cast<std::size_t>(length)};
 
-    std::string text(std::max(length, 0), '\0');
+    std::string text(length, '\0');
     va_start(arguments, format);
     std::vsnprintf(text.data(), text.size() + 1, format, arguments);
     va_end(arguments);
