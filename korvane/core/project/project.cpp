@@ -38,14 +38,6 @@ const T* ItemAt(const std::vector<std::unique_ptr<T>>& items, int index)
     return index >= 0 && index < std::ssize(items) ? items[index].get() : nullptr;
 }
 
-/// The results of a project mostly lie in its folder, which is then read once rather than for each missing file.
-void RemoveResultFiles(const std::vector<ResultEntry>& entries)
-{
-    FileBatch batch;
-    for (const ResultEntry& entry : entries)
-        batch.RemoveFile(entry.File);
-}
-
 } // namespace
 
 TProject::TProject(const Environment& env, StoredSettings& settings) : env_(env), settings_(settings) {}
@@ -75,9 +67,7 @@ void TProject::DeleteBase(const TBaseStation& station)
     const std::vector<ResultEntry> results = station.Fields;
     Bases.erase(Bases.begin() + index);
 
-    // The results go last: when the save fails, the file that stands still lists them.
-    Save();
-    RemoveResultFiles(results);
+    SaveAndRemoveResults(results);
 }
 
 void TProject::DeleteReceiverClass(const TReceiver& receiver)
@@ -99,8 +89,17 @@ void TProject::DeleteReceiverClass(const TReceiver& receiver)
     else if (current > index)
         --current;
 
-    Save();
-    RemoveResultFiles(results);
+    SaveAndRemoveResults(results);
+}
+
+void TProject::SaveAndRemoveResults(const std::vector<ResultEntry>& results) const
+{
+    // The results go last: when the save fails, the file that stands still lists them. Most lie in the project's
+    // folder, which the save's batch has read already: it is read once rather than again or for each missing file.
+    FileBatch batch;
+    Save(batch);
+    for (const ResultEntry& entry : results)
+        batch.RemoveFile(entry.File);
 }
 
 TReceiver& TProject::NewReceiverClass(std::string name, float height, float gain)

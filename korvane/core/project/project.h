@@ -15,6 +15,8 @@
 
 namespace kv {
 
+class FileBatch;
+
 constexpr std::string_view InitialProjectModel = "kvhata";
 constexpr std::string_view ResultFileExt = ".kvo";
 
@@ -115,6 +117,10 @@ public:
     std::unique_ptr<TMapLayer> UserObjects; ///< None until it is built.
 
 private:
+    void Save(FileBatch& batch) const;
+    /// Saves, then deletes the result files that a removal took out of the project.
+    void SaveAndRemoveResults(const std::vector<ResultEntry>& results) const;
+
     const Environment& env_;
     StoredSettings& settings_;
 };

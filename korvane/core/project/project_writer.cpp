@@ -126,9 +126,14 @@ void KeepBackup(const fs::path& path, FileBatch& batch)
 
 void TProject::Save() const
 {
-    const std::string text = ProjectText(*this, env_, settings_);
     // The folder of a project of many stations holds many results, which a batch lists once for both files.
     FileBatch batch;
+    Save(batch);
+}
+
+void TProject::Save(FileBatch& batch) const
+{
+    const std::string text = ProjectText(*this, env_, settings_);
     KeepBackup(FileName, batch);
     batch.WriteFile(FileName, text);
 }
