@@ -289,10 +289,11 @@ void FileBatch::EmptyFile(const fs::path& path)
 
 bool FileBatch::RemoveFile(const fs::path& path)
 {
-    const fs::path resolved = ResolvePath(path, folders_);
-    if (unlink(resolved.c_str()) != 0)
+    // What no spelling finds is not there to delete: the look-up has just asked the disk for each.
+    const std::optional<fs::path> found = FindPath(path, folders_);
+    if (!found || unlink(found->c_str()) != 0)
         return false;
-    folders_.Deleted(resolved);
+    folders_.Deleted(*found);
     return true;
 }
 

@@ -19,6 +19,11 @@ bool Exists(const fs::path& path)
     return fs::exists(fs::symlink_status(path, error));
 }
 
+struct Resolution {
+    fs::path Path;
+    bool Found; ///< Whether the disk holds the path.
+};
+
 /// Sorted, so that of two names that differ only in case the same one is always found.
 std::set<std::string> NamesIn(const fs::path& folder)
 {
@@ -50,22 +55,35 @@ std::vector<std::string> Spellings(const std::string& name)
     return spellings;
 }
 
-/// The name as it is spelt in the folder: each spelling in the exact case, then each without regard to case. When the
-/// folder holds none, the likeliest spelling, under which a new file is found again.
-fs::path SpellingIn(const fs::path& folder, const fs::path& name, FolderNames& folders)
+/// The name as it is spelt in the folder, and whether the folder holds it: each spelling in the exact case, then each
+/// without regard to case. When the folder holds none, the likeliest spelling, under which a new file is found again.
+/// `asGiven` says whether the name as given has still to be looked for.
+Resolution SpellingIn(const fs::path& folder, const fs::path& name, FolderNames& folders, bool asGiven)
 {
-    if (Exists(folder / name))
-        return name;
+    if (asGiven && Exists(folder / name))
+        return {name, true};
     const std::vector<std::string> spellings = Spellings(name.native());
     for (const std::string& spelling : spellings) {
         if (spelling != name.native() && Exists(folder / spelling))
-            return spelling;
+            return {spelling, true};
     }
     for (const std::string& spelling : spellings) {
         if (std::optional<fs::path> entry = folders.FindNoCase(folder, spelling))
-            return *entry;
+            return {*entry, true};
     }
-    return spellings.front();
+    return {spellings.front(), false};
+}
+
+Resolution Resolve(const fs::path& path, FolderNames& folders)
+{
+    // The folders on the way to a path that exists exist as well, so the search goes back only to the last that does.
+    const bool exists = Exists(path);
+    if (exists || !path.has_relative_path())
+        return {path, exists};
+    const Resolution folder = Resolve(path.parent_path(), folders);
+    // In a folder spelt as given, the name as given is the path that was just found missing.
+    const Resolution name = SpellingIn(folder.Path, path.filename(), folders, folder.Path != path.parent_path());
+    return {folder.Path / name.Path, folder.Found && name.Found};
 }
 
 /// The folder that holds a file, as FolderNames files it.
@@ -185,11 +203,13 @@ void FolderNames::Deleted(const fs::path& file)
 
 fs::path ResolvePath(const fs::path& path, FolderNames& folders)
 {
-    // The folders on the way to a path that exists exist as well, so the search goes back only to the last that does.
-    if (Exists(path) || !path.has_relative_path())
-        return path;
-    const fs::path folder = ResolvePath(path.parent_path(), folders);
-    return folder / SpellingIn(folder, path.filename(), folders);
+    return Resolve(path, folders).Path;
+}
+
+std::optional<fs::path> FindPath(const fs::path& path, FolderNames& folders)
+{
+    Resolution resolution = Resolve(path, folders);
+    return resolution.Found ? std::optional(std::move(resolution.Path)) : std::nullopt;
 }
 
 fs::path ResolvePath(const fs::path& path)

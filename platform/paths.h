@@ -72,6 +72,9 @@ private:
 /// ResolvePath that looks names up in folders read before.
 fs::path ResolvePath(const fs::path& path, FolderNames& folders);
 
+/// ResolvePath of a path that the disk holds in one of its spellings; nothing when it holds none.
+std::optional<fs::path> FindPath(const fs::path& path, FolderNames& folders);
+
 /// ResolvePath for a shared library: a path ending in ".dll" names the ".so" beside it.
 fs::path ResolveLibraryPath(const fs::path& path);
 

@@ -236,6 +236,32 @@ TEST(Paths, FindNamesThatWindowsWroteInItsCodePage)
     EXPECT_EQ(ResolvePath(dir / windows("Góry/Nowy.elv")), dir / "Góry" / windows("Nowy.elv"));
 }
 
+TEST(Paths, FindOnlyWhatTheDiskHoldsInSomeSpelling)
+{
+    const auto windows = [](std::string_view utf8) { return Utf8ToCp1250(utf8).value(); };
+    const TempDir dir;
+    const fs::path map = dir.Write("Maps/Demo.elv", "");
+    const fs::path windowsNamed = dir.Write(windows("Góry/Łysica.elv"), "");
+    const struct {
+        fs::path Asked;
+        std::optional<fs::path> Found;
+    } cases[] = {
+        {map, map},
+        {dir / "MAPS/demo.ELV", map},
+        {dir / "maps", dir / "Maps"},
+        {dir / "GÓRY/łysica.elv", windowsNamed},
+        {dir / "Maps/Other.elv", std::nullopt},
+        {dir / "maps/Other.elv", std::nullopt},
+        {dir / "Other/Demo.elv", std::nullopt},
+        {dir / "Other", std::nullopt},
+    };
+    FolderNames folders;
+    for (const auto& [asked, found] : cases) {
+        EXPECT_EQ(FindPath(asked, folders), found) << asked;
+        EXPECT_EQ(ResolvePath(asked, folders), found.value_or(ResolvePath(asked))) << asked;
+    }
+}
+
 TEST(Paths, FindNamesWhoseCodePageBytesAreAlsoUtf8)
 {
     // Those bytes of PÓŁNOC read as the UTF-8 "PӣNOC", of CZĘŚCI as "CZʌCI".
