@@ -49,7 +49,7 @@ const ProjectNode& NodeOf(const QTreeWidgetItem* item)
     return static_cast<const NodeItem*>(item)->Node;
 }
 
-std::string CaptionOf(const ProjectNode& node, const Context& context, std::map<fs::path, std::string>& descriptions)
+std::string CaptionOf(const ProjectNode& node, const Context& context, std::unordered_map<std::string, std::string>& descriptions)
 {
     const TProject& project = *context.Work.ActiveProject;
     switch (node.Kind) {
@@ -66,10 +66,11 @@ std::string CaptionOf(const ProjectNode& node, const Context& context, std::map<
     case NodeKind::Antenna: {
         if (node.Station->Antenna.empty())
             return "Undefined";
-        const fs::path path = node.Station->AntennaPath(context.Env);
-        const auto known = descriptions.find(path);
-        return known != descriptions.end() ? known->second
-                                           : descriptions.emplace(path, GetAntennaDescription(path)).first->second;
+        const std::string& name = node.Station->Antenna.native();
+        const auto known = descriptions.find(name);
+        if (known != descriptions.end())
+            return known->second;
+        return descriptions.emplace(name, GetAntennaDescription(node.Station->AntennaPath(context.Env))).first->second;
     }
     case NodeKind::Receiver:
         return node.Receiver->Name;

@@ -6,8 +6,8 @@
 
 #include <array>
 #include <functional>
-#include <map>
 #include <string>
+#include <unordered_map>
 
 namespace kv {
 
@@ -49,8 +49,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    /// The descriptions of the antenna files read so far, which many stations share.
-    using Descriptions = std::map<fs::path, std::string>;
+    /// The descriptions of the antenna files read so far, which many stations share, by the stations' antenna names.
+    using Descriptions = std::unordered_map<std::string, std::string>;
 
     /// `parent` may be null.
     QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const ProjectNode& node, Descriptions& descriptions);
