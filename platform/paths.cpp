@@ -74,13 +74,26 @@ Resolution SpellingIn(const fs::path& folder, const fs::path& name, FolderNames&
     return {spellings.front(), false};
 }
 
+Resolution Resolve(const fs::path& path, FolderNames& folders);
+
+/// Many files of a batch lie in one folder, which is then looked for once.
+Resolution ResolveFolder(const fs::path& folder, FolderNames& folders)
+{
+    if (const fs::path* found = folders.FoundFolder(folder))
+        return {*found, true};
+    Resolution resolution = Resolve(folder, folders);
+    if (resolution.Found)
+        folders.FolderFound(folder, resolution.Path);
+    return resolution;
+}
+
 Resolution Resolve(const fs::path& path, FolderNames& folders)
 {
     // The folders on the way to a path that exists exist as well, so the search goes back only to the last that does.
     const bool exists = Exists(path);
     if (exists || !path.has_relative_path())
         return {path, exists};
-    const Resolution folder = Resolve(path.parent_path(), folders);
+    const Resolution folder = ResolveFolder(path.parent_path(), folders);
     // In a folder spelt as given, the name as given is the path that was just found missing.
     const Resolution name = SpellingIn(folder.Path, path.filename(), folders, folder.Path != path.parent_path());
     return {folder.Path / name.Path, folder.Found && name.Found};
@@ -187,6 +200,17 @@ std::vector<fs::path> FolderNames::StartingWith(const fs::path& folder, std::str
          name != listing.Names.end() && name->starts_with(prefix); ++name)
         entries.emplace_back(*name);
     return entries;
+}
+
+const fs::path* FolderNames::FoundFolder(const fs::path& folder) const
+{
+    const auto found = foundFolders_.find(folder.native());
+    return found == foundFolders_.end() ? nullptr : &found->second;
+}
+
+void FolderNames::FolderFound(const fs::path& folder, const fs::path& spelling)
+{
+    foundFolders_.insert_or_assign(folder.native(), spelling);
 }
 
 void FolderNames::Created(const fs::path& file)

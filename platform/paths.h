@@ -39,8 +39,13 @@ fs::path ResolvePath(const fs::path& path);
 /// The entries of folders, each folder read once, for looking up many names in the same folders: as the calculator
 /// writes its results, or a removal takes them away. It knows what a folder held when it was first read, and what its
 /// holder tells it of the files that it has created or deleted since, but nothing that other programs did meanwhile.
+/// So too it knows where each folder that it found was.
 class FolderNames {
 public:
+    /// The spelling on disk of a folder found before under that path.
+    const fs::path* FoundFolder(const fs::path& folder) const;
+    void FolderFound(const fs::path& folder, const fs::path& spelling);
+
     /// Of the entries that equal `name` without regard to case, the first in sorted order, so that of two names that
     /// differ only in case the same one is always found.
     std::optional<fs::path> FindNoCase(const fs::path& folder, std::string_view name);
@@ -67,6 +72,7 @@ private:
 
     /// By the folder's path as given.
     std::unordered_map<std::string, Listing> listings_;
+    std::unordered_map<std::string, fs::path> foundFolders_;
 };
 
 /// ResolvePath that looks names up in folders read before.
