@@ -49,7 +49,8 @@ const ProjectNode& NodeOf(const QTreeWidgetItem* item)
     return static_cast<const NodeItem*>(item)->Node;
 }
 
-std::string CaptionOf(const ProjectNode& node, const Context& context, std::unordered_map<std::string, std::string>& descriptions)
+std::string CaptionOf(const ProjectNode& node, const Context& context,
+                      std::unordered_map<std::string, std::string>& descriptions)
 {
     const TProject& project = *context.Work.ActiveProject;
     switch (node.Kind) {
