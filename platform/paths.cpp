@@ -13,6 +13,8 @@
 namespace kv {
 namespace {
 
+constexpr int PassesBeforeIndex = 8;
+
 bool Exists(const fs::path& path)
 {
     std::error_code error;
@@ -181,7 +183,15 @@ FolderNames::Listing* FolderNames::Listed(const fs::path& folder)
 
 std::optional<fs::path> FolderNames::FindNoCase(const fs::path& folder, std::string_view name)
 {
-    const auto& byKey = Of(folder).NamesByKey();
+    Listing& listing = Of(folder);
+    // Indexing the names of a large folder costs some forty passes over them: a few look-ups, as when one station is
+    // removed, are cheaper without. Both find the first of the names in sorted order.
+    if (!listing.ByKey && ++listing.Passes <= PassesBeforeIndex) {
+        const auto found =
+            std::ranges::find_if(listing.Names, [&](const std::string& entry) { return EqualsNoCase(entry, name); });
+        return found == listing.Names.end() ? std::nullopt : std::optional<fs::path>(*found);
+    }
+    const auto& byKey = listing.NamesByKey();
     const auto sameKey = byKey.find(NoCaseKey(name));
     if (sameKey == byKey.end())
         return std::nullopt;

@@ -59,8 +59,9 @@ public:
 private:
     struct Listing {
         std::set<std::string> Names;
-        /// The names of each NoCaseKey, made at the first search without regard to case.
+        /// The names of each NoCaseKey, made once a few searches without regard to case have passed over Names.
         std::optional<std::unordered_map<std::string, std::set<std::string>>> ByKey;
+        int Passes = 0; ///< Searches without regard to case made before ByKey.
 
         void Add(const std::string& name);
         void Remove(const std::string& name);

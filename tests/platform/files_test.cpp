@@ -179,6 +179,30 @@ TEST(FileBatch, FindsNamesInOtherCapitalsAsEachFileAloneDoes)
     EXPECT_EQ(ReadFile(polish), "polish");
 }
 
+TEST(FolderNames, FindTheSameNameInOtherCapitalsAtTheFirstLookUpsAndAtLaterOnes)
+{
+    const auto windows = [](std::string_view utf8) { return Utf8ToCp1250(utf8).value(); };
+    for (const int earlier : {0, 50}) {
+        const TempDir dir;
+        for (const std::string& name : {std::string("X.kvo"), std::string("x.kvo"), windows("Łódź.kvo")})
+            dir.Write(name, "");
+        FolderNames folders;
+        for (int lookUp = 0; lookUp < earlier; ++lookUp) {
+            ASSERT_EQ(folders.FindNoCase(dir.Path(), "x.KVO"), fs::path("X.kvo")) << lookUp;
+            ASSERT_EQ(folders.FindNoCase(dir.Path(), windows("ŁÓDŹ.kvo")), fs::path(windows("Łódź.kvo"))) << lookUp;
+            ASSERT_EQ(folders.FindNoCase(dir.Path(), "Y.kvo"), std::nullopt) << lookUp;
+        }
+        // Once the folder is read, the batch tells it what it changes there.
+        EXPECT_EQ(folders.FindNoCase(dir.Path(), "X.KVO"), fs::path("X.kvo")) << earlier;
+        fs::remove(dir / "X.kvo");
+        folders.Deleted(dir / "X.kvo");
+        folders.Created(dir.Write("Y.kvo", ""));
+        EXPECT_EQ(folders.FindNoCase(dir.Path(), "X.KVO"), fs::path("x.kvo")) << earlier;
+        EXPECT_EQ(folders.FindNoCase(dir.Path(), "y.KVO"), fs::path("Y.kvo")) << earlier;
+        EXPECT_EQ(folders.FindNoCase(dir.Path(), windows("łódź.KVO")), fs::path(windows("Łódź.kvo"))) << earlier;
+    }
+}
+
 TEST(Files, TakeNeitherFoldersNorPipesForFiles)
 {
     const TempDir dir;
