@@ -258,9 +258,9 @@ bool RemoveFile(const fs::path& path)
     return FileBatch().RemoveFile(path);
 }
 
-void FileBatch::WriteFile(const fs::path& path, std::string_view content)
+void FileBatch::WriteFile(const fs::path& path, std::string_view content, Spelling spelling)
 {
-    const fs::path target = FollowLinks(ResolvePath(path, folders_));
+    const fs::path target = FollowLinks(ResolvePath(path, folders_, spelling));
     const std::optional<mode_t> mode = ModeOfReplaceable(target);
     RequireWritableFolder(target);
     RemoveLeftovers(target, folders_);
@@ -290,11 +290,16 @@ void FileBatch::EmptyFile(const fs::path& path)
 bool FileBatch::RemoveFile(const fs::path& path)
 {
     // What no spelling finds is not there to delete: the look-up has just asked the disk for each.
-    const std::optional<fs::path> found = FindPath(path, folders_);
+    const std::optional<fs::path> found = Find(path);
     if (!found || unlink(found->c_str()) != 0)
         return false;
     folders_.Deleted(*found);
     return true;
+}
+
+std::optional<fs::path> FileBatch::Find(const fs::path& path)
+{
+    return FindPath(path, folders_);
 }
 
 } // namespace kv

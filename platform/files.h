@@ -76,9 +76,12 @@ bool RemoveFile(const fs::path& path);
 /// run of writes or removals.
 class FileBatch {
 public:
-    void WriteFile(const fs::path& path, std::string_view content);
+    void WriteFile(const fs::path& path, std::string_view content, Spelling spelling = Spelling::AnyReading);
     void EmptyFile(const fs::path& path);
     bool RemoveFile(const fs::path& path);
+
+    /// The spelling on disk of a path that the disk holds in one of its spellings, as FindPath gives it.
+    std::optional<fs::path> Find(const fs::path& path);
 
 private:
     FolderNames folders_;

@@ -60,23 +60,25 @@ std::vector<std::string> Spellings(const std::string& name)
 /// The name as it is spelt in the folder, and whether the folder holds it: each spelling in the exact case, then each
 /// without regard to case. When the folder holds none, the likeliest spelling, under which a new file is found again.
 /// `asGiven` says whether the name as given has still to be looked for.
-Resolution SpellingIn(const fs::path& folder, const fs::path& name, FolderNames& folders, bool asGiven)
+Resolution SpellingIn(const fs::path& folder, const fs::path& name, FolderNames& folders, bool asGiven,
+                      Spelling spelling)
 {
     if (asGiven && Exists(folder / name))
         return {name, true};
-    const std::vector<std::string> spellings = Spellings(name.native());
-    for (const std::string& spelling : spellings) {
-        if (spelling != name.native() && Exists(folder / spelling))
-            return {spelling, true};
+    const std::vector<std::string> spellings =
+        spelling == Spelling::AnyReading ? Spellings(name.native()) : std::vector{name.native()};
+    for (const std::string& other : spellings) {
+        if (other != name.native() && Exists(folder / other))
+            return {other, true};
     }
-    for (const std::string& spelling : spellings) {
-        if (std::optional<fs::path> entry = folders.FindNoCase(folder, spelling))
+    for (const std::string& other : spellings) {
+        if (std::optional<fs::path> entry = folders.FindNoCase(folder, other))
             return {*entry, true};
     }
     return {spellings.front(), false};
 }
 
-Resolution Resolve(const fs::path& path, FolderNames& folders);
+Resolution Resolve(const fs::path& path, FolderNames& folders, Spelling spelling = Spelling::AnyReading);
 
 /// Many files of a batch lie in one folder, which is then looked for once.
 Resolution ResolveFolder(const fs::path& folder, FolderNames& folders)
@@ -89,7 +91,7 @@ Resolution ResolveFolder(const fs::path& folder, FolderNames& folders)
     return resolution;
 }
 
-Resolution Resolve(const fs::path& path, FolderNames& folders)
+Resolution Resolve(const fs::path& path, FolderNames& folders, Spelling spelling)
 {
     // The folders on the way to a path that exists exist as well, so the search goes back only to the last that does.
     const bool exists = Exists(path);
@@ -97,7 +99,8 @@ Resolution Resolve(const fs::path& path, FolderNames& folders)
         return {path, exists};
     const Resolution folder = ResolveFolder(path.parent_path(), folders);
     // In a folder spelt as given, the name as given is the path that was just found missing.
-    const Resolution name = SpellingIn(folder.Path, path.filename(), folders, folder.Path != path.parent_path());
+    const Resolution name =
+        SpellingIn(folder.Path, path.filename(), folders, folder.Path != path.parent_path(), spelling);
     return {folder.Path / name.Path, folder.Found && name.Found};
 }
 
@@ -235,9 +238,9 @@ void FolderNames::Deleted(const fs::path& file)
         listing->Remove(file.filename().native());
 }
 
-fs::path ResolvePath(const fs::path& path, FolderNames& folders)
+fs::path ResolvePath(const fs::path& path, FolderNames& folders, Spelling spelling)
 {
-    return Resolve(path, folders).Path;
+    return Resolve(path, folders, spelling).Path;
 }
 
 std::optional<fs::path> FindPath(const fs::path& path, FolderNames& folders)

@@ -76,8 +76,18 @@ private:
     std::unordered_map<std::string, fs::path> foundFolders_;
 };
 
+/// How the name of a path is looked up when the disk does not hold it as given. Its folders are looked up in every
+/// reading.
+enum class Spelling {
+    /// In every reading, as ResolvePath says: the name was read from a file, which may come from Windows.
+    AnyReading,
+    /// Only in other capitals, and a new file takes the bytes as they are given: the name is made from the name of a
+    /// file as the disk spells it (x.kvp.bak from x.kvp), so that a folder does not come to hold two readings of it.
+    AsOnDisk,
+};
+
 /// ResolvePath that looks names up in folders read before.
-fs::path ResolvePath(const fs::path& path, FolderNames& folders);
+fs::path ResolvePath(const fs::path& path, FolderNames& folders, Spelling spelling = Spelling::AnyReading);
 
 /// ResolvePath of a path that the disk holds in one of its spellings; nothing when it holds none.
 std::optional<fs::path> FindPath(const fs::path& path, FolderNames& folders);

@@ -95,7 +95,8 @@ void TProject::ImportOldProject(const fs::path& path, LoadedMap& map)
     const IniText ini(Cp1250TextOfFile(*content, "=[]\r\n"));
     const Section global{ini, "Global"};
 
-    FileName = ReplaceExtension(fs::absolute(path), ".kvp");
+    // The new file is spelt as the old one is on disk, in whichever reading that is.
+    FileName = ReplaceExtension(fs::absolute(ResolvePath(path)), ".kvp");
     Name = global.Text("Name");
     Map = LocateMap(PathFromFileText(global.Text("Map") + ".map"), ActiveProjectDir());
     SetFrequency(global.Real("Frequency", 450));
@@ -116,7 +117,8 @@ void TProject::ImportOldProject(const fs::path& path, LoadedMap& map)
     if (ReceiverAt(settings_.ViewSettings.CurrentReceiverIndex) == nullptr)
         settings_.ViewSettings.CurrentReceiverIndex = 0;
     ReloadUserObjects();
-    Save();
+    FileBatch batch;
+    Save(batch, Spelling::AsOnDisk);
 }
 
 } // namespace kv

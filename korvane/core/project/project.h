@@ -5,6 +5,7 @@
 #include "korvane/core/project/base_station.h"
 #include "korvane/core/project/receiver.h"
 #include "korvane/core/project/stored_settings.h"
+#include "platform/paths.h"
 
 #include <array>
 #include <memory>
@@ -117,7 +118,8 @@ public:
     std::unique_ptr<TMapLayer> UserObjects; ///< None until it is built.
 
 private:
-    void Save(FileBatch& batch) const;
+    /// `spelling` is that of FileName, which is looked up in every reading unless it is made from another file's name.
+    void Save(FileBatch& batch, Spelling spelling = Spelling::AnyReading) const;
     /// Saves, then deletes the result files that a removal took out of the project.
     void SaveAndRemoveResults(const std::vector<ResultEntry>& results) const;
 

@@ -116,9 +116,13 @@ std::string ProjectText(const TProject& project, const Environment& env, const S
 
 void KeepBackup(const fs::path& path, FileBatch& batch)
 {
-    if (const std::optional<std::string> previous = ReadFile(path))
-        batch.WriteFile(path.native() + ".bak", *previous);
-    else if (FileExists(path))
+    const std::optional<fs::path> project = batch.Find(path);
+    if (!project)
+        return;
+    // The backup is named in the bytes of the project's own name, whichever reading those are.
+    if (const std::optional<std::string> previous = ReadFile(*project))
+        batch.WriteFile(project->native() + ".bak", *previous, Spelling::AsOnDisk);
+    else if (FileExists(*project))
         throw Error("Cannot read " + ReadablePath(path) + " to keep its backup.");
 }
 
@@ -131,11 +135,11 @@ void TProject::Save() const
     Save(batch);
 }
 
-void TProject::Save(FileBatch& batch) const
+void TProject::Save(FileBatch& batch, Spelling spelling) const
 {
     const std::string text = ProjectText(*this, env_, settings_);
     KeepBackup(FileName, batch);
-    batch.WriteFile(FileName, text);
+    batch.WriteFile(FileName, text, spelling);
 }
 
 } // namespace kv

@@ -1,4 +1,5 @@
 #include "korvane/core/xml/xml_stream.h"
+#include "platform/code_page.h"
 #include "platform/text.h"
 #include "tests/korvane/core/project/small_project.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 /// Every value differs from its default. The escapes are Polish letters in code page 1250.
 constexpr std::string_view FullProject = "<Project Name=\"\xA3\xF3"
@@ -289,6 +291,44 @@ TEST_F(ProjectFile, KeepsTheFileAndItsBackupWhenASaveFails)
         Project().Name = name;
         expectRefused();
     }
+}
+
+TEST_F(ProjectFile, KeepsItsBackupAndItsImportInTheBytesOfItsOwnName)
+{
+    const auto windows = [](std::string_view utf8) { return Utf8ToCp1250(utf8).value(); };
+    const auto namesIn = [](const fs::path& folder) {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().native());
+        return names;
+    };
+    // The code page's bytes of SPÓŁKA are also the UTF-8 of "SPӣKA", those of Łódź are no UTF-8 at all.
+    for (const std::string& name : {windows("SPÓŁKA"), windows("Łódź"), std::string("SPÓŁKA")}) {
+        SCOPED_TRACE(ReadablePath(name));
+        // The project comes from Windows, or was made on this host.
+        const fs::path folder = Dir / "Spelt";
+        Project().FileName = Dir.Write("Spelt/" + name + ".kvp", "");
+        Project().Save();
+        Project().Save();
+        EXPECT_THAT(namesIn(folder), UnorderedElementsAre(name + ".kvp", name + ".kvp.bak"));
+
+        // An old project becomes a project beside it, and a save of that project leaves its backup there too.
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        Project().ImportOldProject(Dir.Write("Spelt/" + name + ".kvn", "[Global]\r\nName=Old\r\n"), Map);
+        Project().Save();
+        EXPECT_THAT(namesIn(folder), UnorderedElementsAre(name + ".kvn", name + ".kvp", name + ".kvp.bak"));
+        EXPECT_EQ(Project().FileName, folder / (name + ".kvp"));
+        fs::remove_all(folder);
+    }
+
+    // As Windows would find it, a backup in other capitals is the one that the next save replaces.
+    const fs::path project = Dir.Write("Projects/" + windows("SPÓŁKA.kvp"), "");
+    const fs::path backup = Dir.Write("Projects/" + windows("spółka.KVP.bak"), "old");
+    Project().FileName = project;
+    Project().Save();
+    EXPECT_EQ(ReadFile(backup), "");
+    EXPECT_FALSE(fs::exists(project.native() + ".bak"));
 }
 
 } // namespace
