@@ -5,6 +5,7 @@
 #include "korvane/core/project/project_commands.h"
 #include "korvane/ui/main_window/main_window.h"
 #include "korvane/ui/map_view/map_view.h"
+#include "korvane/ui/project_window/project_window.h"
 #include "platform/binary.h"
 #include "platform/files.h"
 #include "platform/numeric.h"
@@ -17,7 +18,8 @@
 #include <cmath>
 #include <fstream>
 
-// The result displays of a network of many stations in the main window, and a scroll step of the map that shows them.
+// The result displays of a network of many stations in the main window, the removal of a station from one, and a scroll
+// step of the map that shows them.
 // Each figure is also given per station, which stays flat for as long as the work grows with the stations.
 namespace kv::test {
 namespace {
@@ -76,6 +78,13 @@ public:
         Trigger(window_, action);
         QApplication::processEvents();
         return Clock::now() - chosen;
+    }
+
+    /// From the Yes to the removal of the station at that place until the map shows what is left.
+    Clock::duration RemoveStation(int place)
+    {
+        window_.findChild<TProjectWnd*>()->SelectBase(*program_.Work.ActiveProject->Bases.at(place), false);
+        return ConfirmedAction(window_, "actPrjDelStation");
     }
 
     /// Zooms in as far as the map goes, on the middle of the lake.
@@ -183,6 +192,18 @@ void ShowDisplay(benchmark::State& state, const char* action)
     PerStation(state);
 }
 
+/// With a display of all stations shown, the removal of one in the middle of the network, which shows the others anew.
+void RemoveStationShown(benchmark::State& state, const char* action)
+{
+    const OffscreenApplication application;
+    const auto stations = static_cast<int>(state.range(0));
+    LargeNetwork network(stations);
+    network.Show(action);
+    for ([[maybe_unused]] const auto run : state)
+        state.SetIterationTime(Seconds(network.RemoveStation(stations / 2)));
+    PerStation(state);
+}
+
 /// Zoomed in on the lake, over the coverage of all stations.
 void ScrollZoomedIn(benchmark::State& state)
 {
@@ -206,6 +227,9 @@ void Sizes(benchmark::internal::Benchmark* benchmark)
 BENCHMARK_CAPTURE(ShowDisplay, Field, "actField")->Apply(Sizes)->Iterations(3);
 BENCHMARK_CAPTURE(ShowDisplay, Coverage, "actCoverage")->Apply(Sizes)->Iterations(3);
 BENCHMARK_CAPTURE(ShowDisplay, BestServer, "actDomination")->Apply(Sizes)->Iterations(3);
+BENCHMARK_CAPTURE(RemoveStationShown, Field, "actField")->Apply(Sizes)->Iterations(3);
+BENCHMARK_CAPTURE(RemoveStationShown, Coverage, "actCoverage")->Apply(Sizes)->Iterations(3);
+BENCHMARK_CAPTURE(RemoveStationShown, BestServer, "actDomination")->Apply(Sizes)->Iterations(3);
 BENCHMARK(ScrollZoomedIn)->Apply(Sizes)->Iterations(20);
 
 } // namespace

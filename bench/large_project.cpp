@@ -80,13 +80,13 @@ void LargeProject::AddAndRemoveStation()
 Clock::duration LargeProject::RemoveReceiverClass(int index)
 {
     window_.findChild<TProjectWnd*>()->SelectReceiver(*program_.Work.ActiveProject->Receivers.at(index), false);
-    return ConfirmedRemoval("actPrjDelRx");
+    return ConfirmedAction(window_, "actPrjDelRx");
 }
 
 Clock::duration LargeProject::RemoveStation(int index)
 {
     window_.findChild<TProjectWnd*>()->SelectBase(*program_.Work.ActiveProject->Bases.at(index), false);
-    return ConfirmedRemoval("actPrjDelStation");
+    return ConfirmedAction(window_, "actPrjDelStation");
 }
 
 void LargeProject::Restore()
@@ -99,18 +99,6 @@ void LargeProject::Restore()
         if (!fs::exists(file))
             std::ofstream(file).flush();
     }
-}
-
-Clock::duration LargeProject::ConfirmedRemoval(const char* action)
-{
-    Clock::time_point confirmed;
-    AnswerNextDialog<QMessageBox>([&confirmed](QMessageBox& box) {
-        confirmed = Clock::now();
-        box.button(QMessageBox::Yes)->click();
-    });
-    Trigger(action);
-    QApplication::processEvents();
-    return Clock::now() - confirmed;
 }
 
 void LargeProject::WriteOldProject(const fs::path& path, const TProject& project) const

@@ -36,7 +36,6 @@ public:
 
 private:
     void Trigger(const char* action) const { kv::test::Trigger(window_, action); }
-    Clock::duration ConfirmedRemoval(const char* action);
 
     /// The stations of the project in the old format, with positions in map coordinates.
     void WriteOldProject(const fs::path& path, const TProject& project) const;

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -35,6 +37,20 @@ void AnswerNextDialog(std::function<void(Dialog&)> answer)
 inline void Trigger(const QWidget& window, const char* action)
 {
     window.findChild<QAction*>(action)->trigger();
+}
+
+/// Triggers an action that asks for a Yes first, and says how long it took from the Yes, including what it left to be
+/// painted.
+inline Clock::duration ConfirmedAction(const QWidget& window, const char* action)
+{
+    Clock::time_point confirmed;
+    AnswerNextDialog<QMessageBox>([&confirmed](QMessageBox& box) {
+        confirmed = Clock::now();
+        box.button(QMessageBox::Yes)->click();
+    });
+    Trigger(window, action);
+    QApplication::processEvents();
+    return Clock::now() - confirmed;
 }
 
 /// As Ctrl+O does, and how long it took from the moment the file was chosen, including what it left to be painted.

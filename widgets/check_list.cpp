@@ -27,11 +27,16 @@ void CheckList::SetEntryEnabled(int index, bool enabled)
     item(index)->setFlags(item(index)->flags().setFlag(Qt::ItemIsEnabled, enabled));
 }
 
+bool CheckList::IsEntryEnabled(int index) const
+{
+    return item(index)->flags().testFlag(Qt::ItemIsEnabled);
+}
+
 void CheckList::CheckAll(bool checked)
 {
     const QSignalBlocker quiet(this);
     for (int i = 0; i < count(); ++i) {
-        if (item(i)->flags().testFlag(Qt::ItemIsEnabled))
+        if (IsEntryEnabled(i))
             SetChecked(i, checked);
     }
 }

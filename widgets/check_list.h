@@ -25,6 +25,7 @@ public:
 
     void SetChecked(int index, bool checked);
     void SetEntryEnabled(int index, bool enabled);
+    bool IsEntryEnabled(int index) const;
 
     /// Leaves the disabled entries as they are.
     void CheckAll(bool checked);

@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace kv {
 
@@ -56,6 +57,21 @@ void TSelectResDlg::FillBases()
 std::vector<int> TSelectResDlg::CheckedBases() const
 {
     return clbBases->CheckedIndexes();
+}
+
+void TSelectResDlg::CheckBases(std::span<const TBaseStation* const> stations)
+{
+    const TProject* project = context_.Work.ActiveProject.get();
+    if (!project)
+        return;
+    const std::unordered_set<const TBaseStation*> checked(stations.begin(), stations.end());
+    const int entries = std::min(clbBases->count(), static_cast<int>(project->Bases.size()));
+    {
+        const QSignalBlocker quiet(clbBases);
+        for (int i = 0; i < entries; ++i)
+            clbBases->SetChecked(i, clbBases->IsEntryEnabled(i) && checked.contains(project->Bases[i].get()));
+    }
+    UpdateOk();
 }
 
 void TSelectResDlg::showEvent(QShowEvent* event)

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <span>
 #include <vector>
 
 namespace kv {
@@ -20,6 +21,9 @@ public:
 
     /// Positions in the project, ascending.
     std::vector<int> CheckedBases() const;
+
+    /// Checks exactly these of the project's stations, of those with a valid result.
+    void CheckBases(std::span<const TBaseStation* const> stations);
 
     /// The receiver class whose results are offered.
     int ReceiverIndex = -1;

@@ -67,6 +67,33 @@ void Displays::RebuildResults()
         DropResults();
 }
 
+std::vector<const TBaseStation*> Displays::ShownStations() const
+{
+    std::vector<const TBaseStation*> stations;
+    if (!ShowsResults(context_.Work.ViewMode))
+        return stations;
+    for (const int place : chooser_.CheckedBases()) {
+        if (const TBaseStation* station = context_.Work.ActiveProject->BaseAt(place))
+            stations.push_back(station);
+    }
+    return stations;
+}
+
+void Displays::ShowRemaining(std::span<const TBaseStation* const> shown, bool rebuild)
+{
+    const TViewMode mode = context_.Work.ViewMode;
+    if (!ShowsResults(mode))
+        return;
+    // With nothing to show, the dialog offers every valid result, as its list was refilled.
+    if (shown.size() < (mode == TViewMode::BestServer ? 2U : 1U)) {
+        DropResults();
+        return;
+    }
+    chooser_.CheckBases(shown);
+    if (rebuild)
+        RebuildResults();
+}
+
 void Displays::Refresh()
 {
     UpdateClassLimits(context_.Work);

@@ -3,6 +3,9 @@
 #include "korvane/core/common/user_interface.h"
 #include "korvane/core/project/workspace.h"
 
+#include <span>
+#include <vector>
+
 namespace kv {
 
 class TLegendWnd;
@@ -28,6 +31,14 @@ public:
 
     /// Converts the shown results again. When they cannot be converted, says why and shows the elevation instead.
     void RebuildResults();
+
+    /// The stations whose results the map shows; none while it shows no results.
+    std::vector<const TBaseStation*> ShownStations() const;
+
+    /// After a removal from the project, which refilled the station list of the result dialog: shows the results of
+    /// these stations of the project, converted again when `rebuild`, or the elevation when too few of them are left.
+    /// The dialog's checks follow.
+    void ShowRemaining(std::span<const TBaseStation* const> shown, bool rebuild);
 
     /// Shows the raster as it is, with the present limits and palette.
     void Refresh();

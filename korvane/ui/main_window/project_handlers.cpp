@@ -110,14 +110,14 @@ void TMain::actPrjDelStationExecute()
     const TBaseStation* station = ProjectWnd->SelectedBase();
     if (!station || !Confirm(this, "Do you wish to remove the base station?"))
         return;
+    std::vector<const TBaseStation*> shown = displays_.ShownStations();
+    const bool wasShown = std::erase(shown, station) > 0;
+    mapView_->ForgetStation(*station);
     ProjectWnd->ClearTree();
-    mapView_->Clear();
     Guarded([&] { Project().DeleteBase(*station); });
     ShowProjectShape();
-    displays_.Refresh();
     // The best servers are numbered by their positions in the project, which have just moved up.
-    if (context_.Work.ViewMode == TViewMode::BestServer)
-        displays_.RebuildResults();
+    displays_.ShowRemaining(shown, wasShown || context_.Work.ViewMode == TViewMode::BestServer);
 }
 
 void TMain::actPrjAddRxExecute()
@@ -138,12 +138,15 @@ void TMain::actPrjDelRxExecute()
     if (!receiver || !Confirm(this, "Do you wish to remove the receiver definition?"))
         return;
     const bool wasCurrent = receiver == context_.Work.CurrentReceiver();
+    const std::vector<const TBaseStation*> shown = displays_.ShownStations();
     ProjectWnd->ClearTree();
     Guarded([&] { Project().DeleteReceiverClass(*receiver); });
     SelectResDlg->ReceiverIndex = context_.Work.ViewSettings.CurrentReceiverIndex;
     ShowProjectShape();
     if (wasCurrent)
         displays_.FollowReceiver();
+    else
+        displays_.ShowRemaining(shown, false);
 }
 
 void TMain::actRunCalculationsExecute()

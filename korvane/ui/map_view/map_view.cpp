@@ -129,6 +129,13 @@ void TMapView::Clear()
     emit PositionTextChanged({});
 }
 
+void TMapView::ForgetStation(const TBaseStation& station)
+{
+    if (profile_ && profile_->Station == &station)
+        DropProfileLine();
+    popupBase_ = -1;
+}
+
 void TMapView::CenterOnArea()
 {
     UpdateAreaHandles();

@@ -35,6 +35,9 @@ public:
     /// Ends every tool without effect and drops the picture. To be called before the map or the project goes away.
     void Clear();
 
+    /// To be called before a station leaves the project: a profile line from it ends, and the popup's station is none.
+    void ForgetStation(const TBaseStation& station);
+
     void CenterOnArea();
     void ScrollToPoint(ScreenPoint pixel);
 

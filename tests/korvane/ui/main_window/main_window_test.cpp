@@ -1,5 +1,6 @@
 #include "korvane/core/antenna/antenna.h"
 #include "korvane/core/maps/transforms.h"
+#include "korvane/core/results/display.h"
 #include "korvane/core/results/palettes.h"
 #include "korvane/ui/main_window/main_window.h"
 #include "korvane/ui/map_view/map_view.h"
@@ -20,6 +21,9 @@
 #include <cstddef>
 #include <cstring>
 #include <map>
+#include <ranges>
+#include <tuple>
+#include <utility>
 
 namespace kv::test {
 namespace {
@@ -84,6 +88,50 @@ struct MainWindow : ProjectWindowHands<RunningProgram> {
     {
         Watchdog.ExpectAndClick("SelectResDlg", "bOK");
         Press(Window, shortcut);
+    }
+
+    /// Shows the results of the stations at these places in the project alone.
+    void ShowResultsOf(const char* shortcut, std::vector<int> places)
+    {
+        Watchdog.Expect("SelectResDlg", [places = std::move(places)](QWidget& dialog) {
+            Click(dialog, "bNone");
+            for (const int place : places)
+                Find<CheckList>(dialog, "clbBases").SetChecked(place, true);
+            Click(dialog, "bOK");
+        });
+        Press(Window, shortcut);
+    }
+
+    /// The cells of the display that is shown which differ from those of the same display built afresh from the
+    /// stations at these places.
+    std::ptrdiff_t CellsUnlikeAFreshDisplay(std::vector<int> places)
+    {
+        const std::optional<Raster> fresh = BuildResultRaster(State(), Work.ViewMode, places, Ui);
+        if (!fresh || !Work.DisplayRaster)
+            return -1;
+        const auto shown = Work.DisplayRaster->Cells();
+        return std::ranges::count_if(std::views::iota(std::size_t{0}, shown.size()),
+                                     [&](std::size_t i) { return shown[i] != fresh->Cells()[i]; });
+    }
+
+    void RemoveStation(const TBaseStation& station)
+    {
+        ClickNode(ToQString(station.Name));
+        Watchdog.ExpectMessage("remove the base station", QMessageBox::Yes);
+        Action("actPrjDelStation").trigger();
+        EXPECT_TRUE(Watchdog.AllOpened());
+    }
+
+    /// The results of the class are asked for again when it is the current one.
+    void RemoveReceiverClass(std::size_t index)
+    {
+        const bool current = std::cmp_equal(index, Work.ViewSettings.CurrentReceiverIndex);
+        ClickNode(ToQString(Project().Receivers.at(index)->Name));
+        Watchdog.ExpectMessage("remove the receiver definition", QMessageBox::Yes);
+        if (current)
+            Watchdog.ExpectAndClick("SelectResDlg", "bOK");
+        Action("actPrjDelRx").trigger();
+        EXPECT_TRUE(Watchdog.AllOpened());
     }
 
     void ChooseReceiver(int index) const { Find<QMenu>(Window, "miReceiver").actions().at(index)->trigger(); }
@@ -322,6 +370,67 @@ TEST_F(MainWindow, RenumbersTheBestServersWhenAStationIsRemoved)
     Action("actPrjDelStation").trigger();
     EXPECT_EQ(Work.ViewMode, TViewMode::BestServer);
     EXPECT_EQ(ColourAt(nearSecond), DominationPalette[0]);
+}
+
+TEST_F(MainWindow, ShowsTheResultsOfTheStationsThatRemainAfterARemoval)
+{
+    OpenDemoFile();
+    RunCalculations();
+    ShowResults("Ctrl+F");
+    RemoveStation(*Project().Bases.front());
+    ASSERT_EQ(Project().Bases.size(), 4U);
+    EXPECT_EQ(Work.ViewMode, TViewMode::Field);
+    EXPECT_EQ(CellsUnlikeAFreshDisplay({0, 1, 2, 3}), 0);
+
+    // Neither a class nor a station whose results are not shown changes the map, and the one station shown stays so
+    // alone.
+    ShowResultsOf("Ctrl+Alt+R", {2});
+    const TBaseStation& shown = *Project().Bases.at(2);
+    ASSERT_EQ(Work.ViewSettings.CurrentReceiverIndex, 0);
+    RemoveReceiverClass(1);
+    EXPECT_EQ(CellsUnlikeAFreshDisplay({2}), 0);
+    EXPECT_EQ(Find<CheckList>(Window, "clbBases").CheckedIndexes(), std::vector{2});
+    RemoveStation(*Project().Bases.at(0));
+    EXPECT_EQ(Work.ViewMode, TViewMode::Field);
+    EXPECT_EQ(CellsUnlikeAFreshDisplay({1}), 0);
+    EXPECT_EQ(Find<CheckList>(Window, "clbBases").CheckedIndexes(), std::vector{1});
+    RemoveStation(shown);
+    EXPECT_EQ(Work.ViewMode, TViewMode::Elevation);
+    EXPECT_TRUE(Action("actElevation").isChecked());
+    EXPECT_EQ(Text("lDescr"), "H [m]");
+
+    // The best server wants two stations.
+    ShowResults("Ctrl+D");
+    EXPECT_EQ(Work.ViewMode, TViewMode::BestServer);
+    RemoveStation(*Project().Bases.back());
+    EXPECT_EQ(Work.ViewMode, TViewMode::Elevation);
+    EXPECT_EQ(Text("lDescr"), "H [m]");
+}
+
+TEST_F(MainWindow, KeepsTheZoomAndThePlaceOfTheViewThroughRemovals)
+{
+    OpenDemoFile();
+    RunCalculations();
+    Press(Window, "F3");
+    Press(Window, "F3");
+    View.ScrollToPoint({1100, 700});
+    const auto place = [this] {
+        return std::tuple(Work.ZoomLevel, View.horizontalScrollBar()->value(), View.verticalScrollBar()->value());
+    };
+    const auto before = place();
+    ASSERT_EQ(before, std::tuple(2, 1100 - View.viewport()->width() / 2, 700 - View.viewport()->height() / 2));
+
+    RemoveStation(*Project().Bases.front());
+    EXPECT_EQ(place(), before) << "over the elevation";
+    ShowResults("Ctrl+F");
+    RemoveStation(*Project().Bases.front());
+    EXPECT_EQ(place(), before) << "over the field strength";
+
+    RemoveReceiverClass(1);
+    EXPECT_EQ(place(), before) << "another class";
+    RemoveReceiverClass(0);
+    EXPECT_EQ(Work.ViewMode, TViewMode::Field);
+    EXPECT_EQ(place(), before) << "the current class";
 }
 
 TEST_F(MainWindow, HoldsAnInvalidStationUntilItIsRemoved)
