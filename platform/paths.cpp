@@ -59,7 +59,8 @@ std::vector<std::string> Spellings(const std::string& name)
 
 /// The name as it is spelt in the folder, and whether the folder holds it: each spelling in the exact case, then each
 /// without regard to case. When the folder holds none, the likeliest spelling, under which a new file is found again.
-/// `asGiven` says whether the name as given has still to be looked for.
+/// `asGiven` says whether the name as given has still to be looked for; with Spelling::AsOnDisk, the name's bytes are
+/// its only spelling.
 Resolution SpellingIn(const fs::path& folder, const fs::path& name, FolderNames& folders, bool asGiven,
                       Spelling spelling)
 {
