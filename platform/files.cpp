@@ -297,9 +297,9 @@ bool FileBatch::RemoveFile(const fs::path& path)
     return true;
 }
 
-std::optional<fs::path> FileBatch::Find(const fs::path& path)
+std::optional<fs::path> FileBatch::Find(const fs::path& path, Spelling spelling)
 {
-    return FindPath(path, folders_);
+    return FindPath(path, folders_, spelling);
 }
 
 } // namespace kv

@@ -81,7 +81,7 @@ public:
     bool RemoveFile(const fs::path& path);
 
     /// The spelling on disk of a path that the disk holds in one of its spellings, as FindPath gives it.
-    std::optional<fs::path> Find(const fs::path& path);
+    std::optional<fs::path> Find(const fs::path& path, Spelling spelling = Spelling::AnyReading);
 
 private:
     FolderNames folders_;

@@ -244,9 +244,9 @@ fs::path ResolvePath(const fs::path& path, FolderNames& folders, Spelling spelli
     return Resolve(path, folders, spelling).Path;
 }
 
-std::optional<fs::path> FindPath(const fs::path& path, FolderNames& folders)
+std::optional<fs::path> FindPath(const fs::path& path, FolderNames& folders, Spelling spelling)
 {
-    Resolution resolution = Resolve(path, folders);
+    Resolution resolution = Resolve(path, folders, spelling);
     return resolution.Found ? std::optional(std::move(resolution.Path)) : std::nullopt;
 }
 

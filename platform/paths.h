@@ -90,7 +90,7 @@ enum class Spelling {
 fs::path ResolvePath(const fs::path& path, FolderNames& folders, Spelling spelling = Spelling::AnyReading);
 
 /// ResolvePath of a path that the disk holds in one of its spellings; nothing when it holds none.
-std::optional<fs::path> FindPath(const fs::path& path, FolderNames& folders);
+std::optional<fs::path> FindPath(const fs::path& path, FolderNames& folders, Spelling spelling = Spelling::AnyReading);
 
 /// ResolvePath for a shared library: a path ending in ".dll" names the ".so" beside it.
 fs::path ResolveLibraryPath(const fs::path& path);

@@ -114,9 +114,10 @@ std::string ProjectText(const TProject& project, const Environment& env, const S
     return lines.Text();
 }
 
-void KeepBackup(const fs::path& path, FileBatch& batch)
+/// Of the file that the write in that spelling replaces: a twin of the name in another reading is no concern of it.
+void KeepBackup(const fs::path& path, FileBatch& batch, Spelling spelling)
 {
-    const std::optional<fs::path> project = batch.Find(path);
+    const std::optional<fs::path> project = batch.Find(path, spelling);
     if (!project)
         return;
     // The backup is named in the bytes of the project's own name, whichever reading those are.
@@ -138,7 +139,7 @@ void TProject::Save() const
 void TProject::Save(FileBatch& batch, Spelling spelling) const
 {
     const std::string text = ProjectText(*this, env_, settings_);
-    KeepBackup(FileName, batch);
+    KeepBackup(FileName, batch, spelling);
     batch.WriteFile(FileName, text, spelling);
 }
 

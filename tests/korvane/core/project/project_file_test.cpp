@@ -322,6 +322,13 @@ TEST_F(ProjectFile, KeepsItsBackupAndItsImportInTheBytesOfItsOwnName)
         fs::remove_all(folder);
     }
 
+    // An old project beside a project of the other reading of its name leaves that one as it was, and no backup of it.
+    const fs::path twin = Dir.Write("Spelt/SPÓŁKA.kvp", "twin");
+    Project().ImportOldProject(Dir.Write("Spelt/" + windows("SPÓŁKA.kvn"), "[Global]\r\nName=Old\r\n"), Map);
+    EXPECT_THAT(namesIn(twin.parent_path()),
+                UnorderedElementsAre(windows("SPÓŁKA.kvn"), windows("SPÓŁKA.kvp"), "SPÓŁKA.kvp"));
+    EXPECT_EQ(ReadFile(twin), "twin");
+
     // As Windows would find it, a backup in other capitals is the one that the next save replaces.
     const fs::path project = Dir.Write("Projects/" + windows("SPÓŁKA.kvp"), "");
     const fs::path backup = Dir.Write("Projects/" + windows("spółka.KVP.bak"), "old");
