@@ -45,8 +45,7 @@ void ReplaceProject(const Context& context, Build build)
 
 void CloseMap(const Context& context)
 {
-    context.Work.ViewMode = TViewMode::None;
-    context.Work.DisplayRaster.reset();
+    context.Work.ClearDisplay();
     FreeAllLayers(context.Map);
 }
 

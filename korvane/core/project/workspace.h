@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kv {
 
@@ -23,6 +24,13 @@ constexpr bool ShowsResults(TViewMode mode)
 /// The four limits between the five classes of a display of levels, descending.
 using TClassLimits = std::array<int, 4>;
 
+/// Whose results a result display was built from. The map keeps it for itself: the result dialog's checks are what
+/// the user chose last, which a Cancel or a refill of the dialog sets apart from what the map shows.
+struct ShownResults {
+    std::vector<const TBaseStation*> Bases; ///< In the project's order.
+    const TReceiver* Receiver = nullptr;
+};
+
 /// What the user works on: the project, its settings and what the map shows.
 struct Workspace : StoredSettings {
     Workspace() = default;
@@ -32,10 +40,17 @@ struct Workspace : StoredSettings {
     /// The class at CurrentReceiverIndex; null without a project or without classes.
     const TReceiver* CurrentReceiver() const;
 
+    /// The positions in the project of the stations in Shown, ascending.
+    std::vector<int> ShownPlaces() const;
+
+    /// Shows nothing, of no station.
+    void ClearDisplay();
+
     std::unique_ptr<TProject> ActiveProject;
 
     TViewMode ViewMode = TViewMode::None;
     std::optional<Raster> DisplayRaster; ///< Of the map's size. Without one every cell shows as having no data.
+    ShownResults Shown;                  ///< Of DisplayRaster while ViewMode shows results; empty otherwise.
     TClassLimits ClassLimits{};
 
     /// The layer that an object dialog is editing, and the index there of the object to highlight.

@@ -59,6 +59,18 @@ std::vector<int> TSelectResDlg::CheckedBases() const
     return clbBases->CheckedIndexes();
 }
 
+std::vector<const TBaseStation*> TSelectResDlg::CheckedStations() const
+{
+    std::vector<const TBaseStation*> stations;
+    if (const TProject* project = context_.Work.ActiveProject.get()) {
+        for (const int place : CheckedBases()) {
+            if (const TBaseStation* station = project->BaseAt(place))
+                stations.push_back(station);
+        }
+    }
+    return stations;
+}
+
 void TSelectResDlg::CheckBases(std::span<const TBaseStation* const> stations)
 {
     const TProject* project = context_.Work.ActiveProject.get();

@@ -22,6 +22,9 @@ public:
     /// Positions in the project, ascending.
     std::vector<int> CheckedBases() const;
 
+    /// The stations of the checked entries, in the project's order.
+    std::vector<const TBaseStation*> CheckedStations() const;
+
     /// Checks exactly these of the project's stations, of those with a valid result.
     void CheckBases(std::span<const TBaseStation* const> stations);
 

@@ -17,10 +17,12 @@ Displays::Displays(const Context& context, UserInterface& ui, TMapView& mapView,
 
 void Displays::ShowElevation()
 {
-    if (context_.Work.ViewMode == TViewMode::Elevation)
+    Workspace& work = context_.Work;
+    if (work.ViewMode == TViewMode::Elevation)
         return;
-    context_.Work.DisplayRaster = LoadElevationPreview(context_.Map);
-    context_.Work.ViewMode = TViewMode::Elevation;
+    work.DisplayRaster = LoadElevationPreview(context_.Map);
+    work.ViewMode = TViewMode::Elevation;
+    work.Shown = {};
     Refresh();
 }
 
@@ -32,8 +34,9 @@ void Displays::ShowResults(TViewMode mode)
         OfferCurrentReceiver();
     if (chooser_.exec() != QDialog::Accepted)
         return;
-    if (mode != TViewMode::BestServer || chooser_.CheckedBases().size() >= 2)
-        Build(mode);
+    const std::vector<int> checked = chooser_.CheckedBases();
+    if (mode != TViewMode::BestServer || checked.size() >= 2)
+        Build(mode, checked);
 }
 
 void Displays::SelectResults()
@@ -44,9 +47,13 @@ void Displays::SelectResults()
 
 void Displays::FollowReceiver()
 {
-    Workspace& work = context_.Work;
-    if (!ShowsResults(work.ViewMode))
+    if (!ShowsResults(context_.Work.ViewMode))
         return;
+    // Without a class there are no results to offer.
+    if (context_.Work.CurrentReceiver() == nullptr) {
+        DropResults();
+        return;
+    }
     OfferCurrentReceiver();
     if (chooser_.exec() == QDialog::Accepted)
         RebuildResults();
@@ -56,42 +63,23 @@ void Displays::FollowReceiver()
 
 void Displays::RebuildResults()
 {
-    const TViewMode mode = context_.Work.ViewMode;
-    if (!ShowsResults(mode))
-        return;
-    // Clearances are no field strengths.
-    const TReceiver* receiver = context_.Work.CurrentReceiver();
-    const TViewMode rebuilt =
-        mode == TViewMode::Field && receiver && receiver->LineOfSight ? TViewMode::Coverage : mode;
-    if (!Guarded([&] { Build(rebuilt); }))
-        DropResults();
+    Rebuild(chooser_.CheckedBases());
 }
 
-std::vector<const TBaseStation*> Displays::ShownStations() const
+bool Displays::ForgetStation(const TBaseStation& station)
 {
-    std::vector<const TBaseStation*> stations;
-    if (!ShowsResults(context_.Work.ViewMode))
-        return stations;
-    for (const int place : chooser_.CheckedBases()) {
-        if (const TBaseStation* station = context_.Work.ActiveProject->BaseAt(place))
-            stations.push_back(station);
-    }
-    return stations;
+    return std::erase(context_.Work.Shown.Bases, &station) > 0;
 }
 
-void Displays::ShowRemaining(std::span<const TBaseStation* const> shown, bool rebuild)
+void Displays::ShowRemaining(bool rebuild)
 {
-    const TViewMode mode = context_.Work.ViewMode;
-    if (!ShowsResults(mode))
+    const Workspace& work = context_.Work;
+    if (!ShowsResults(work.ViewMode))
         return;
-    // With nothing to show, the dialog offers every valid result, as its list was refilled.
-    if (shown.size() < (mode == TViewMode::BestServer ? 2U : 1U)) {
+    if (work.Shown.Bases.size() < (work.ViewMode == TViewMode::BestServer ? 2U : 1U))
         DropResults();
-        return;
-    }
-    chooser_.CheckBases(shown);
-    if (rebuild)
-        RebuildResults();
+    else if (rebuild)
+        Rebuild(work.ShownPlaces());
 }
 
 void Displays::Refresh()
@@ -105,8 +93,7 @@ void Displays::Refresh()
 // station list and the printed data of them as they are now, even if the elevation fails too.
 void Displays::DropResults()
 {
-    context_.Work.ViewMode = TViewMode::None;
-    context_.Work.DisplayRaster.reset();
+    context_.Work.ClearDisplay();
     Refresh();
     ShowElevation();
 }
@@ -117,10 +104,28 @@ void Displays::OfferCurrentReceiver()
     chooser_.FillBases();
 }
 
-void Displays::Build(TViewMode mode)
+void Displays::Rebuild(std::span<const int> places)
 {
-    context_.Work.DisplayRaster = BuildResultRaster(context_, mode, chooser_.CheckedBases(), ui_);
-    context_.Work.ViewMode = mode;
+    const TViewMode mode = context_.Work.ViewMode;
+    if (!ShowsResults(mode))
+        return;
+    // Clearances are no field strengths.
+    const TReceiver* receiver = context_.Work.CurrentReceiver();
+    const TViewMode rebuilt =
+        mode == TViewMode::Field && receiver && receiver->LineOfSight ? TViewMode::Coverage : mode;
+    if (!Guarded([&] { Build(rebuilt, places); }))
+        DropResults();
+}
+
+void Displays::Build(TViewMode mode, std::span<const int> places)
+{
+    Workspace& work = context_.Work;
+    work.DisplayRaster = BuildResultRaster(context_, mode, places, ui_);
+    work.ViewMode = mode;
+    work.Shown = {.Bases = {}, .Receiver = work.CurrentReceiver()};
+    work.Shown.Bases.reserve(places.size());
+    for (const int place : places)
+        work.Shown.Bases.push_back(work.ActiveProject->Bases.at(place).get());
     Refresh();
 }
 

@@ -4,7 +4,6 @@
 #include "korvane/core/project/workspace.h"
 
 #include <span>
-#include <vector>
 
 namespace kv {
 
@@ -26,19 +25,20 @@ public:
     /// Asks again for the stations of the results that are shown.
     void SelectResults();
 
-    /// After another receiver class has become current: asks for its results, or falls back to the elevation.
+    /// After another receiver class has become current, or the current one was removed: asks for the results of the
+    /// class that is current now, or falls back to the elevation, at once when no class is left.
     void FollowReceiver();
 
-    /// Converts the shown results again. When they cannot be converted, says why and shows the elevation instead.
+    /// Converts the results of the stations checked in the result dialog again. When they cannot be converted, says
+    /// why and shows the elevation instead.
     void RebuildResults();
 
-    /// The stations whose results the map shows; none while it shows no results.
-    std::vector<const TBaseStation*> ShownStations() const;
+    /// Before a station is removed from the project: takes it out of the results shown, and says whether they held it.
+    bool ForgetStation(const TBaseStation& station);
 
-    /// After a removal from the project, which refilled the station list of the result dialog: shows the results of
-    /// these stations of the project, converted again when `rebuild`, or the elevation when too few of them are left.
-    /// The dialog's checks follow.
-    void ShowRemaining(std::span<const TBaseStation* const> shown, bool rebuild);
+    /// After a station was removed: shows the results of the stations that the map showed and that remain, converted
+    /// again when `rebuild`, or the elevation when too few of them remain or they cannot be converted.
+    void ShowRemaining(bool rebuild);
 
     /// Shows the raster as it is, with the present limits and palette.
     void Refresh();
@@ -46,7 +46,11 @@ public:
 private:
     void DropResults();
     void OfferCurrentReceiver();
-    void Build(TViewMode mode);
+    /// Converts the results of the stations at these places in the project for the current class, into the display
+    /// that is shown, or shows the elevation when that fails.
+    void Rebuild(std::span<const int> places);
+    /// Shows the results of the stations at these places, and keeps whose they are.
+    void Build(TViewMode mode, std::span<const int> places);
 
     Context context_;
     UserInterface& ui_;

@@ -110,14 +110,13 @@ void TMain::actPrjDelStationExecute()
     const TBaseStation* station = ProjectWnd->SelectedBase();
     if (!station || !Confirm(this, "Do you wish to remove the base station?"))
         return;
-    std::vector<const TBaseStation*> shown = displays_.ShownStations();
-    const bool wasShown = std::erase(shown, station) > 0;
+    const bool wasShown = displays_.ForgetStation(*station);
     mapView_->ForgetStation(*station);
     ProjectWnd->ClearTree();
     Guarded([&] { Project().DeleteBase(*station); });
     ShowProjectShape();
     // The best servers are numbered by their positions in the project, which have just moved up.
-    displays_.ShowRemaining(shown, wasShown || context_.Work.ViewMode == TViewMode::BestServer);
+    displays_.ShowRemaining(wasShown || context_.Work.ViewMode == TViewMode::BestServer);
 }
 
 void TMain::actPrjAddRxExecute()
@@ -137,16 +136,21 @@ void TMain::actPrjDelRxExecute()
     const TReceiver* receiver = ProjectWnd->SelectedReceiver();
     if (!receiver || !Confirm(this, "Do you wish to remove the receiver definition?"))
         return;
-    const bool wasCurrent = receiver == context_.Work.CurrentReceiver();
-    const std::vector<const TBaseStation*> shown = displays_.ShownStations();
+    Workspace& work = context_.Work;
+    // The map shows the results of one class, and only their removal asks for others.
+    const bool wasShown = receiver == work.Shown.Receiver;
+    // The dialog keeps the user's checks of the results of the current class when another class goes.
+    const bool keepChecks =
+        receiver != work.CurrentReceiver() && SelectResDlg->ReceiverIndex == work.ViewSettings.CurrentReceiverIndex;
+    const std::vector<const TBaseStation*> checked = SelectResDlg->CheckedStations();
     ProjectWnd->ClearTree();
     Guarded([&] { Project().DeleteReceiverClass(*receiver); });
-    SelectResDlg->ReceiverIndex = context_.Work.ViewSettings.CurrentReceiverIndex;
+    SelectResDlg->ReceiverIndex = work.ViewSettings.CurrentReceiverIndex;
     ShowProjectShape();
-    if (wasCurrent)
+    if (keepChecks)
+        SelectResDlg->CheckBases(checked);
+    if (wasShown)
         displays_.FollowReceiver();
-    else
-        displays_.ShowRemaining(shown, false);
 }
 
 void TMain::actRunCalculationsExecute()

@@ -4,7 +4,6 @@
 #include "korvane/ui/antenna/antenna_window.h"
 #include "korvane/ui/dialogs/erp_calculator.h"
 #include "korvane/ui/dialogs/options_dialog.h"
-#include "korvane/ui/dialogs/select_results_dialog.h"
 #include "korvane/ui/main_window/main_window.h"
 #include "korvane/ui/map_view/map_view.h"
 #include "korvane/ui/print/print_options_dialog.h"
@@ -119,7 +118,7 @@ void TMain::actExportExecute()
 
 void TMain::actPrintExecute()
 {
-    PrintOptDlg->Print(SelectResDlg->CheckedBases());
+    PrintOptDlg->Print(context_.Work.ShownPlaces());
 }
 
 void TMain::mOptionsClick()

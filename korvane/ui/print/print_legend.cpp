@@ -82,9 +82,9 @@ const TBaseStation* DescribedStation(const PrintSheet& sheet)
 {
     const Workspace& work = sheet.State.Work;
     const bool showsLevels = work.ViewMode == TViewMode::Field || work.ViewMode == TViewMode::Coverage;
-    if (!sheet.Settings.PrintBases || !showsLevels || sheet.CheckedBases.size() != 1)
+    if (!sheet.Settings.PrintBases || !showsLevels || sheet.ShownBases.size() != 1)
         return nullptr;
-    return work.ActiveProject->BaseAt(sheet.CheckedBases.front());
+    return work.ActiveProject->BaseAt(sheet.ShownBases.front());
 }
 
 QString ClassLabel(const Context& context, const LegendSettings& legend, int index)

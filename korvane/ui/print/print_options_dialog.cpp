@@ -131,9 +131,9 @@ void TPrintOptDlg::SetUpPrinter(QWidget* parent)
     UpdatePageCount();
 }
 
-void TPrintOptDlg::Print(std::vector<int> checkedBases)
+void TPrintOptDlg::Print(std::vector<int> shownBases)
 {
-    checkedBases_ = std::move(checkedBases);
+    shownBases_ = std::move(shownBases);
     ShowSettings();
     if (exec() != Accepted)
         return;
@@ -171,7 +171,7 @@ PrintSheet TPrintOptDlg::ChosenSheet()
     settings.PrintBases = cbPrintBases_->isChecked();
     settings.PrintUser = cbPrintUser_->isChecked();
     settings.PrintLegend = cbPrintLegend_->isChecked();
-    return {context_, PrintParamsOf(Printer()), {settings, edTitle_->text(), checkedBases_}};
+    return {context_, PrintParamsOf(Printer()), {settings, edTitle_->text(), shownBases_}};
 }
 
 void TPrintOptDlg::UpdateFitScale()

@@ -25,8 +25,8 @@ public:
     void SetUpPrinter(QWidget* parent);
 
     /// Asks for the options and, when they are confirmed, stores them, saves the open project and prints. Throws Error
-    /// when that fails. `checkedBases` are the stations whose results the map shows.
-    void Print(std::vector<int> checkedBases);
+    /// when that fails. `shownBases` are the stations whose results the map shows.
+    void Print(std::vector<int> shownBases);
 
 private:
     QWidget* MakeScaleGroup();
@@ -44,7 +44,7 @@ private:
 
     Context context_;
     std::unique_ptr<QPrinter> printer_; ///< Made on first use, as looking for printers can take seconds.
-    std::vector<int> checkedBases_;
+    std::vector<int> shownBases_;
     QRadioButton* rbFitToPage_;
     QRadioButton* rbScale_;
     QLineEdit* edScale1_;

@@ -18,7 +18,7 @@ constexpr double ThinLinePt = 0.5;
 struct PrintOrder {
     TPrintSettings Settings;
     QString Title;
-    std::vector<int> CheckedBases; ///< The stations whose results the map shows.
+    std::vector<int> ShownBases; ///< The stations whose results the map shows.
 };
 
 /// The whole printed image, of which each page holds a tile. Its pixels count from the corner of the outer frame line.

@@ -4,13 +4,16 @@
 #include "korvane/core/results/palettes.h"
 #include "korvane/ui/main_window/main_window.h"
 #include "korvane/ui/map_view/map_view.h"
+#include "korvane/ui/print/print_options_dialog.h"
 #include "platform/code_page.h"
 #include "tests/calculator/task_runs.h"
 #include "tests/korvane/ui/project_window/project_window_fixture.h"
 #include "tests/support/polish_data_set.h"
+#include "tests/support/test_process.h"
 #include "widgets/check_list.h"
 #include "widgets/qt_text.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDockWidget>
@@ -383,7 +386,7 @@ TEST_F(MainWindow, ShowsTheResultsOfTheStationsThatRemainAfterARemoval)
     EXPECT_EQ(CellsUnlikeAFreshDisplay({0, 1, 2, 3}), 0);
 
     // Neither a class nor a station whose results are not shown changes the map, and the one station shown stays so
-    // alone.
+    // alone. The removal of a station refills the dialog, that of another class keeps its checks.
     ShowResultsOf("Ctrl+Alt+R", {2});
     const TBaseStation& shown = *Project().Bases.at(2);
     ASSERT_EQ(Work.ViewSettings.CurrentReceiverIndex, 0);
@@ -393,7 +396,7 @@ TEST_F(MainWindow, ShowsTheResultsOfTheStationsThatRemainAfterARemoval)
     RemoveStation(*Project().Bases.at(0));
     EXPECT_EQ(Work.ViewMode, TViewMode::Field);
     EXPECT_EQ(CellsUnlikeAFreshDisplay({1}), 0);
-    EXPECT_EQ(Find<CheckList>(Window, "clbBases").CheckedIndexes(), std::vector{1});
+    EXPECT_EQ(Find<CheckList>(Window, "clbBases").CheckedIndexes(), (std::vector{0, 1, 2}));
     RemoveStation(shown);
     EXPECT_EQ(Work.ViewMode, TViewMode::Elevation);
     EXPECT_TRUE(Action("actElevation").isChecked());
@@ -404,6 +407,90 @@ TEST_F(MainWindow, ShowsTheResultsOfTheStationsThatRemainAfterARemoval)
     EXPECT_EQ(Work.ViewMode, TViewMode::BestServer);
     RemoveStation(*Project().Bases.back());
     EXPECT_EQ(Work.ViewMode, TViewMode::Elevation);
+    EXPECT_EQ(Text("lDescr"), "H [m]");
+}
+
+TEST_F(MainWindow, RemovesAStationFromTheResultsOnTheMapWhateverTheDialogWasLeftWith)
+{
+    OpenDemoFile();
+    RunCalculations();
+    ShowResults("Ctrl+F");
+    const auto cancelTheDialog = [this](const std::function<void(QWidget&)>& change) {
+        Watchdog.Expect("SelectResDlg", [change](QWidget& dialog) {
+            change(dialog);
+            Click(dialog, "Button2");
+        });
+        Press(Window, "Ctrl+Alt+R");
+    };
+    cancelTheDialog([](QWidget& dialog) { Find<CheckList>(dialog, "clbBases").SetChecked(0, false); });
+    EXPECT_EQ(CellsUnlikeAFreshDisplay({0, 1, 2, 3, 4}), 0);
+    RemoveStation(*Project().Bases.front());
+    EXPECT_EQ(Work.ViewMode, TViewMode::Field);
+    EXPECT_EQ(CellsUnlikeAFreshDisplay({0, 1, 2, 3}), 0);
+
+    cancelTheDialog([](QWidget& dialog) { Click(dialog, "bNone"); });
+    RemoveStation(*Project().Bases.front());
+    EXPECT_EQ(Work.ViewMode, TViewMode::Field);
+    EXPECT_EQ(CellsUnlikeAFreshDisplay({0, 1, 2}), 0);
+    EXPECT_EQ(Find<CheckList>(Window, "clbBases").CheckedIndexes(), (std::vector{0, 1, 2}))
+        << "the removal refills the dialog";
+}
+
+TEST_F(MainWindow, KeepsTheStationsOfTheMapThroughARenameAndAnAddedStationAndPrintsThem)
+{
+    OpenDemoFile();
+    RunCalculations();
+    ShowResultsOf("Ctrl+F", {1});
+    const std::vector<std::int8_t> shown(Work.DisplayRaster->Cells().begin(), Work.DisplayRaster->Cells().end());
+    ClickNode("Patria");
+    Edit("Name", "Patria II");
+    RemoveStation(*Project().Bases.at(2));
+    EXPECT_EQ(Work.ViewMode, TViewMode::Field);
+    EXPECT_TRUE(std::ranges::equal(Work.DisplayRaster->Cells(), shown)) << "Grodzisko was not shown";
+
+    Action("actPrjAddStation").trigger();
+    auto& options = Find<TPrintOptDlg>(Window, "PrintOptDlg");
+    Watchdog.Expect("PrnSetupDlg", [](QWidget& setup) {
+        Find<QComboBox>(setup, "cbPrinter").setCurrentIndex(0);
+        Find<QComboBox>(setup, "cbPaper").setCurrentText("A4");
+        Click(setup, "bOK");
+    });
+    options.SetUpPrinter(nullptr);
+    Watchdog.Expect("PrintOptDlg", [](QWidget& dialog) {
+        Find<QCheckBox>(dialog, "cbPrintBases").setChecked(true);
+        Click(dialog, "bPrint");
+    });
+    const fs::path pdf = Dir / "map.pdf";
+    Watchdog.ExpectFile(pdf);
+    Press(Window, "Ctrl+P");
+    ASSERT_TRUE(Watchdog.AllOpened());
+    const std::string printed = RunProcess({"pdftotext", "-enc", "UTF-8", pdf, "-"}).Output;
+    EXPECT_THAT(printed, HasSubstr("Stacja bazowa:\nSowia Góra\n")) << "the map shows one station";
+}
+
+TEST_F(MainWindow, KeepsTheResultsShownThroughTheRemovalOfAnotherClassAndDropsThemWithTheLast)
+{
+    OpenDemoFile();
+    RunCalculations();
+    ShowResults("Ctrl+D");
+    ShowResultsOf("Ctrl+Alt+R", {1});
+    ASSERT_EQ(Work.ViewMode, TViewMode::BestServer);
+    const std::vector<std::int8_t> shown(Work.DisplayRaster->Cells().begin(), Work.DisplayRaster->Cells().end());
+    RemoveReceiverClass(1);
+    EXPECT_EQ(Work.ViewMode, TViewMode::BestServer);
+    EXPECT_TRUE(std::ranges::equal(Work.DisplayRaster->Cells(), shown));
+
+    // The current class goes last, and with it every result that there was to offer.
+    ShowResults("Ctrl+C");
+    while (Project().Receivers.size() > 1)
+        RemoveReceiverClass(1);
+    ASSERT_EQ(Work.ViewMode, TViewMode::Coverage);
+    ClickNode(ToQString(Project().Receivers.front()->Name));
+    Watchdog.ExpectMessage("remove the receiver definition", QMessageBox::Yes);
+    Action("actPrjDelRx").trigger();
+    EXPECT_TRUE(Watchdog.AllOpened());
+    EXPECT_EQ(Work.ViewMode, TViewMode::Elevation);
+    EXPECT_TRUE(Action("actElevation").isChecked());
     EXPECT_EQ(Text("lDescr"), "H [m]");
 }
 
