@@ -71,14 +71,16 @@ bool Displays::ForgetStation(const TBaseStation& station)
     return std::erase(context_.Work.Shown.Bases, &station) > 0;
 }
 
-void Displays::ShowRemaining(bool rebuild)
+void Displays::ShowRemaining(bool wasShown)
 {
     const Workspace& work = context_.Work;
     if (!ShowsResults(work.ViewMode))
         return;
-    if (work.Shown.Bases.size() < (work.ViewMode == TViewMode::BestServer ? 2U : 1U))
+    const bool bestServer = work.ViewMode == TViewMode::BestServer;
+    if (wasShown && work.Shown.Bases.size() < (bestServer ? 2U : 1U))
         DropResults();
-    else if (rebuild)
+    // The best servers are numbered by their positions in the project, which have moved up.
+    else if (wasShown || bestServer)
         Rebuild(work.ShownPlaces());
 }
 

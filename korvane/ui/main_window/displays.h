@@ -36,9 +36,10 @@ public:
     /// Before a station is removed from the project: takes it out of the results shown, and says whether they held it.
     bool ForgetStation(const TBaseStation& station);
 
-    /// After a station was removed: shows the results of the stations that the map showed and that remain, converted
-    /// again when `rebuild`, or the elevation when too few of them remain or they cannot be converted.
-    void ShowRemaining(bool rebuild);
+    /// After a station was removed: shows the results of the stations that the map showed and that remain. They are
+    /// converted again when it was one of them, and a best server always, as its numbers follow the project. The
+    /// elevation takes their place when the removal left too few of them or they cannot be converted.
+    void ShowRemaining(bool wasShown);
 
     /// Shows the raster as it is, with the present limits and palette.
     void Refresh();

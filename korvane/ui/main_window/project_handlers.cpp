@@ -115,8 +115,7 @@ void TMain::actPrjDelStationExecute()
     ProjectWnd->ClearTree();
     Guarded([&] { Project().DeleteBase(*station); });
     ShowProjectShape();
-    // The best servers are numbered by their positions in the project, which have just moved up.
-    displays_.ShowRemaining(wasShown || context_.Work.ViewMode == TViewMode::BestServer);
+    displays_.ShowRemaining(wasShown);
 }
 
 void TMain::actPrjAddRxExecute()

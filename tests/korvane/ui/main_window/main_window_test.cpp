@@ -479,6 +479,10 @@ TEST_F(MainWindow, KeepsTheResultsShownThroughTheRemovalOfAnotherClassAndDropsTh
     RemoveReceiverClass(1);
     EXPECT_EQ(Work.ViewMode, TViewMode::BestServer);
     EXPECT_TRUE(std::ranges::equal(Work.DisplayRaster->Cells(), shown));
+    // Another station goes, and the one shown is numbered anew.
+    RemoveStation(*Project().Bases.front());
+    EXPECT_EQ(Work.ViewMode, TViewMode::BestServer);
+    EXPECT_EQ(CellsUnlikeAFreshDisplay({0}), 0);
 
     // The current class goes last, and with it every result that there was to offer.
     ShowResults("Ctrl+C");
