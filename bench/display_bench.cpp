@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/numeric.h"
 #include "tests/korvane/core/results/plain_results.h"
+#include "widgets/check_list.h"
 
 #include <QDialog>
 #include <QScrollBar>
@@ -78,6 +79,21 @@ public:
         Trigger(window_, action);
         QApplication::processEvents();
         return Clock::now() - chosen;
+    }
+
+    /// The display of the first station alone, as the result dialog chooses it.
+    void ShowFirstAlone(const char* action)
+    {
+        Trigger(window_, "actElevation");
+        QApplication::processEvents();
+        AnswerNextDialog<QDialog>([](QDialog& dialog) {
+            auto& stations = *dialog.findChild<CheckList*>("clbBases");
+            stations.CheckAll(false);
+            stations.SetChecked(0, true);
+            dialog.accept();
+        });
+        Trigger(window_, action);
+        QApplication::processEvents();
     }
 
     /// From the Yes to the removal of the station at that place until the map shows what is left.
@@ -204,6 +220,18 @@ void RemoveStationShown(benchmark::State& state, const char* action)
     PerStation(state);
 }
 
+/// With the field strength of the first station alone shown, the removal of one in the middle, which it does not show.
+void RemoveStationNotShown(benchmark::State& state)
+{
+    const OffscreenApplication application;
+    const auto stations = static_cast<int>(state.range(0));
+    LargeNetwork network(stations);
+    network.ShowFirstAlone("actField");
+    for ([[maybe_unused]] const auto run : state)
+        state.SetIterationTime(Seconds(network.RemoveStation(stations / 2)));
+    PerStation(state);
+}
+
 /// Zoomed in on the lake, over the coverage of all stations.
 void ScrollZoomedIn(benchmark::State& state)
 {
@@ -230,6 +258,7 @@ BENCHMARK_CAPTURE(ShowDisplay, BestServer, "actDomination")->Apply(Sizes)->Itera
 BENCHMARK_CAPTURE(RemoveStationShown, Field, "actField")->Apply(Sizes)->Iterations(3);
 BENCHMARK_CAPTURE(RemoveStationShown, Coverage, "actCoverage")->Apply(Sizes)->Iterations(3);
 BENCHMARK_CAPTURE(RemoveStationShown, BestServer, "actDomination")->Apply(Sizes)->Iterations(3);
+BENCHMARK(RemoveStationNotShown)->Apply(Sizes)->Iterations(3);
 BENCHMARK(ScrollZoomedIn)->Apply(Sizes)->Iterations(20);
 
 } // namespace
